@@ -1,0 +1,259 @@
+// The log, the replies and the readable trace of the stand-in core.
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "record.h"
+
+namespace zvcore {
+
+const std::vector<std::pair<double, double>> probe_points = {
+    {0.0, 0.0}, {1.0, 1.0}, {-0.5, 2.25}, {1.5, 0.5}};
+const std::vector<double> map_points_x = {10.0, 20.0, 30.0};
+const std::vector<double> map_points_y = {-1.0, -2.0, -3.0};
+
+namespace {
+
+struct State {
+    std::vector<Call> log;
+    std::map<std::string, std::vector<double>> outputs;
+    std::map<std::string, std::string> texts;
+    std::map<std::string, double> results;
+    Registered registered;
+    int busy = 0;
+    std::FILE *trace = nullptr;
+    bool trace_opened = false;
+};
+
+State &state() {
+    static State the_state;
+    return the_state;
+}
+
+const std::vector<double> no_replies;
+
+// At most this many elements of an array are shown in the trace.
+constexpr std::size_t trace_elements = 8;
+
+void trace_number(std::string &line, double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    line += buffer;
+}
+
+void trace_address(std::string &line, const void *where) {
+    if (where == nullptr) {
+        line += "null";
+        return;
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "@%" PRIxPTR, reinterpret_cast<std::uintptr_t>(where));
+    line += buffer;
+}
+
+template <typename Element, typename Show>
+void trace_list(std::string &line, const std::vector<Element> &elements, Show show) {
+    line += '[';
+    for (std::size_t i = 0; i < elements.size() && i < trace_elements; ++i) {
+        if (i > 0) line += ", ";
+        show(elements[i]);
+    }
+    if (elements.size() > trace_elements) {
+        line += ", ... (" + std::to_string(elements.size()) + ")";
+    }
+    line += ']';
+}
+
+void trace_value(std::string &line, const Value &value) {
+    const bool null = value.address == nullptr;
+    switch (value.kind) {
+        case Value::Kind::Integer:
+            line += std::to_string(value.integer);
+            return;
+        case Value::Kind::Real:
+            trace_number(line, value.real);
+            return;
+        case Value::Kind::Address:
+            trace_address(line, value.address);
+            return;
+        case Value::Kind::Text:
+            if (null)
+                line += "null";
+            else
+                line += '"' + value.text + '"';
+            return;
+        case Value::Kind::Reals:
+            if (null)
+                line += "null";
+            else
+                trace_list(line, value.reals, [&](double v) { trace_number(line, v); });
+            return;
+        case Value::Kind::Integers:
+            if (null)
+                line += "null";
+            else
+                trace_list(line, value.integers, [&](long long v) { line += std::to_string(v); });
+            return;
+        case Value::Kind::Matrix:
+            if (null)
+                line += "null";
+            else
+                trace_list(line, value.rows, [&](const std::vector<double> &row) {
+                    trace_list(line, row, [&](double v) { trace_number(line, v); });
+                });
+            return;
+        case Value::Kind::Texts:
+            if (null)
+                line += "null";
+            else
+                trace_list(line, value.texts, [&](const std::string &t) { line += '"' + t + '"'; });
+            return;
+        case Value::Kind::Function:
+            if (null)
+                line += "null";
+            else if (!value.function.empty())
+                line += value.function;
+            else {
+                line += "function";
+                trace_address(line, value.address);
+            }
+            return;
+        case Value::Kind::Record:
+            line += '{';
+            for (std::size_t i = 0; i < value.fields.size(); ++i) {
+                if (i > 0) line += ", ";
+                trace_value(line, value.fields[i]);
+            }
+            line += '}';
+            return;
+    }
+}
+
+std::FILE *trace_stream() {
+    State &s = state();
+    if (!s.trace_opened) {
+        s.trace_opened = true;
+        const char *target = std::getenv("ZEVRIX_TRACE");
+        if (target != nullptr && std::strcmp(target, "-") == 0) {
+            s.trace = stderr;
+        } else if (target != nullptr && *target != '\0') {
+            s.trace = std::fopen(target, "a");
+        }
+    }
+    return s.trace;
+}
+
+void trace_call(const Call &call) {
+    std::FILE *stream = trace_stream();
+    if (stream == nullptr) return;
+    std::string line = call.name + '(';
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        if (i > 0) line += ", ";
+        trace_value(line, call.args[i]);
+    }
+    line += ')';
+    if (call.result.kind != Value::Kind::Address || call.result.address != nullptr) {
+        line += " -> ";
+        trace_value(line, call.result);
+    }
+    line += '\n';
+    std::fputs(line.c_str(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+Busy::Busy() { ++state().busy; }
+Busy::~Busy() { --state().busy; }
+
+Registered &registered() { return state().registered; }
+
+void record(const char *name, std::vector<Value> args, Value result) {
+    State &s = state();
+    if (s.busy > 0) return;
+    s.log.push_back(Call{name, std::move(args), std::move(result)});
+    trace_call(s.log.back());
+}
+
+const std::vector<double> &replies(const char *name) {
+    const auto &outputs = state().outputs;
+    const auto found = outputs.find(name);
+    return found == outputs.end() ? no_replies : found->second;
+}
+
+std::vector<double> outputs(const char *name, std::size_t count) {
+    std::vector<double> values = replies(name);
+    for (std::size_t i = values.size(); i < count; ++i) {
+        values.push_back(static_cast<double>(i + 1));
+    }
+    return values;
+}
+
+std::string reply_text(const char *name, const char *fallback) {
+    const auto &texts = state().texts;
+    const auto found = texts.find(name);
+    return found == texts.end() ? std::string(fallback) : found->second;
+}
+
+double reply_result(const char *name) {
+    const auto &results = state().results;
+    const auto found = results.find(name);
+    return found == results.end() ? 0.0 : found->second;
+}
+
+const std::vector<Call> &calls() { return state().log; }
+
+void clear() {
+    State &s = state();
+    s.log.clear();
+    s.outputs.clear();
+    s.texts.clear();
+    s.results.clear();
+    s.registered = Registered();
+}
+
+const Call *last(const std::string &name) {
+    const auto &log = state().log;
+    const auto found =
+        std::find_if(log.rbegin(), log.rend(), [&](const Call &call) { return call.name == name; });
+    return found == log.rend() ? nullptr : &*found;
+}
+
+std::size_t count(const std::string &name) {
+    const auto &log = state().log;
+    return static_cast<std::size_t>(
+        std::count_if(log.begin(), log.end(), [&](const Call &call) { return call.name == name; }));
+}
+
+void set_outputs(const std::string &name, std::vector<double> values) {
+    state().outputs[name] = std::move(values);
+}
+
+void set_text(const std::string &name, std::string text) { state().texts[name] = std::move(text); }
+
+void set_result(const std::string &name, double value) { state().results[name] = value; }
+
+std::string call_label(int axis, double value, int length, std::size_t guard) {
+    const Registered &r = state().registered;
+    std::string buffer(static_cast<std::size_t>(std::max(length, 0)) + guard, '*');
+    if (r.label != nullptr) r.label(axis, value, buffer.data(), length, r.label_data);
+    return buffer;
+}
+
+std::pair<double, double> call_transform(double x, double y) {
+    const Registered &r = state().registered;
+    std::pair<double, double> result{0.0, 0.0};
+    if (r.transform != nullptr) r.transform(x, y, &result.first, &result.second, r.transform_data);
+    return result;
+}
+
+bool label_registered() { return state().registered.label != nullptr; }
+bool transform_registered() { return state().registered.transform != nullptr; }
+
+}  // namespace zvcore

@@ -1,0 +1,364 @@
+// Every scalar stub called as Fortran calls it, with a distinct value per
+// argument: the core function it reaches and what that function received.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "recorder.h"
+#include "stub_call.h"
+
+namespace {
+
+using zvcore::Value;
+
+// How a stub passes its arguments, one letter per argument: I an integer and
+// R a real read and passed by value, A an address passed on unchanged.
+// received lists what the core gets, when that is not the same: c the byte at
+// the next argument's address as a character, N a null address, 0 a zero.
+struct Scalar {
+    const char *stub;
+    const char *args;
+    const char *core;
+    const char *received = nullptr;
+};
+
+void PrintTo(const Scalar &s, std::ostream *out) { *out << s.stub; }
+
+const Scalar scalar_stubs[] = {
+    {"zvbop_", "", "c_zvbop"},
+    {"zvclear_", "", "c_zvclear"},
+    {"zvend_", "", "c_zvend"},
+    {"zvend1_", "", "c_zvend1"},
+    {"zveop_", "", "c_zveop"},
+    {"zvfamadv_", "", "c_zvfamadv"},
+    {"zvflush_", "", "c_zvflush"},
+    {"zvgra_", "", "c_zvgra"},
+    {"zvinit_", "", "c_zvinit"},
+    {"zvranddf95_", "", "c_zvrandd"},
+    {"zvreplot_", "", "c_zvreplot"},
+    {"zvtext_", "", "c_zvtext"},
+    {"zvvsta_", "", "c_zvvsta"},
+    {"zvadv_", "I", "c_zvadv"},
+    {"zvcol0_", "I", "c_zvcol0"},
+    {"zvfont_", "I", "c_zvfont"},
+    {"zvfontld_", "I", "c_zvfontld"},
+    {"zvlsty_", "I", "c_zvlsty"},
+    {"zvpsty_", "I", "c_zvpsty"},
+    {"zvscmap0n_", "I", "c_zvscmap0n"},
+    {"zvscmap1n_", "I", "c_zvscmap1n"},
+    {"zvscolor_", "I", "c_zvscolor"},
+    {"zvscompression_", "I", "c_zvscompression"},
+    {"zvseed_", "I", "c_zvseed"},
+    {"zvsesc_", "I", "c_zvsesc", "c"},
+    {"zvsfci_", "I", "c_zvsfci"},
+    {"zvsori_", "I", "c_zvsori"},
+    {"zvspausef95_", "I", "c_zvspause"},
+    {"zvsstrm_", "I", "c_zvsstrm"},
+    {"zvstripd_", "I", "c_zvstripd"},
+    {"zvcol1_", "R", "c_zvcol1"},
+    {"zvsdiori_", "R", "c_zvsdiori"},
+    {"zvvasp_", "R", "c_zvvasp"},
+    {"zvwidth_", "R", "c_zvwidth"},
+    {"zvgcompression_", "A", "c_zvgcompression"},
+    {"zvgdiori_", "A", "c_zvgdiori"},
+    {"zvgetcursor_", "A", "zvGetCursor"},
+    {"zvgfci_", "A", "c_zvgfci"},
+    {"zvglevel_", "A", "c_zvglevel"},
+    {"zvgstrm_", "A", "c_zvgstrm"},
+    {"zvmkstrm_", "A", "c_zvmkstrm"},
+    {"zvcpstrmf95_", "II", "c_zvcpstrm"},
+    {"zvprec_", "II", "c_zvprec"},
+    {"zvssub_", "II", "c_zvssub"},
+    {"zvstar_", "II", "c_zvstar"},
+    {"zvsxax_", "II", "c_zvsxax"},
+    {"zvsyax_", "II", "c_zvsyax"},
+    {"zvszax_", "II", "c_zvszax"},
+    {"zvxormodf95_", "IA", "c_zvxormod"},
+    {"zvschr_", "RR", "c_zvschr"},
+    {"zvscmap1_range_", "RR", "c_zvscmap1_range"},
+    {"zvsmaj_", "RR", "c_zvsmaj"},
+    {"zvsmin_", "RR", "c_zvsmin"},
+    {"zvssym_", "RR", "c_zvssym"},
+    {"zvgchr_", "AA", "c_zvgchr"},
+    {"zvgcmap1_range_", "AA", "c_zvgcmap1_range"},
+    {"zvgxax_", "AA", "c_zvgxax"},
+    {"zvgyax_", "AA", "c_zvgyax"},
+    {"zvgzax_", "AA", "c_zvgzax"},
+    {"zvscolbg_", "III", "c_zvscolbg"},
+    {"zvsfam_", "III", "c_zvsfam"},
+    {"zvsfont_", "III", "c_zvsfont"},
+    {"zvsmem_", "IIA", "c_zvsmem"},
+    {"zvsmema_", "IIA", "c_zvsmema"},
+    {"zvfillf95_", "IAA", "c_zvfill"},
+    {"zvlinef95_", "IAA", "c_zvline"},
+    {"zvpat_", "IAA", "c_zvpat"},
+    {"zvstyl_", "IAA", "c_zvstyl"},
+    {"zvlightsource_", "RRR", "c_zvlightsource"},
+    {"zvgcolbg_", "AAA", "c_zvgcolbg"},
+    {"zvgfam_", "AAA", "c_zvgfam"},
+    {"zvgfont_", "AAA", "c_zvgfont"},
+    {"zvscol0_", "IIII", "c_zvscol0"},
+    {"zvscolbga_", "IIIR", "c_zvscolbga"},
+    {"zvstripa_", "IIRR", "c_zvstripa"},
+    {"zvbinf95_", "IAAI", "c_zvbin"},
+    {"zvpoinf95_", "IAAI", "c_zvpoin"},
+    {"zvsymf95_", "IAAI", "c_zvsym"},
+    {"zvgradientf95_", "IAAR", "c_zvgradient"},
+    {"zverrxf95_", "IAAA", "c_zverrx"},
+    {"zverryf95_", "IAAA", "c_zverry"},
+    {"zvfill3f95_", "IAAA", "c_zvfill3"},
+    {"zvgcol0_", "IAAA", "c_zvgcol0"},
+    {"zvline3f95_", "IAAA", "c_zvline3"},
+    {"zvsvect1f95_", "AAII", "c_zvsvect"},
+    {"zvscmap0f95_", "AAAI", "c_zvscmap0"},
+    {"zvscmap1f95_", "AAAI", "c_zvscmap1"},
+    {"zvjoin_", "RRRR", "c_zvjoin"},
+    {"zvsdidev_", "RRRR", "c_zvsdidev"},
+    {"zvsdiplt_", "RRRR", "c_zvsdiplt"},
+    {"zvsdiplz_", "RRRR", "c_zvsdiplz"},
+    {"zvsvpa_", "RRRR", "c_zvsvpa"},
+    {"zvvpor_", "RRRR", "c_zvvpor"},
+    {"zvwind_", "RRRR", "c_zvwind"},
+    {"zvgcolbga_", "AAAA", "c_zvgcolbga"},
+    {"zvgdidev_", "AAAA", "c_zvgdidev"},
+    {"zvgdiplt_", "AAAA", "c_zvgdiplt"},
+    {"zvgspa_", "AAAA", "c_zvgspa"},
+    {"zvgvpd_", "AAAA", "c_zvgvpd"},
+    {"zvgvpw_", "AAAA", "c_zvgvpw"},
+    {"zvscol0a_", "IIIIR", "c_zvscol0a"},
+    {"zvpath_", "IRRRR", "c_zvpath"},
+    {"zvpoin3f95_", "IAAAI", "c_zvpoin3"},
+    {"zvgcol0a_", "IAAAA", "c_zvgcol0a"},
+    {"zvvpas_", "RRRRR", "c_zvvpas"},
+    {"zvcalc_world_", "RRAAA", "c_zvcalc_world"},
+    {"zvcalc_world__", "RRAAA", "c_zvcalc_world"},
+    {"zvscmap0af95_", "AAAAI", "c_zvscmap0a"},
+    {"zvscmap1af95_", "AAAAI", "c_zvscmap1a"},
+    {"zvsdimap_", "IIIIRR", "c_zvsdimap"},
+    {"zvspage_", "RRIIII", "c_zvspage"},
+    {"zvenv_", "RRRRII", "c_zvenv"},
+    {"zvenv0_", "RRRRII", "c_zvenv0"},
+    {"zvhistf95_", "IARRII", "c_zvhist"},
+    {"zvpoly3f95_", "IAAAAI", "c_zvpoly3"},
+    {"zvhlsrgb_", "RRRAAA", "c_zvhlsrgb"},
+    {"zvrgbhls_", "RRRAAA", "c_zvrgbhls"},
+    {"zvgpage_", "AAAAAA", "c_zvgpage"},
+    {"zvscmap1l2f95_", "IIAAAA", "c_zvscmap1l", "IIAAAAN"},
+    {"zvctime_", "IIIIIRA", "c_zvctime"},
+    {"zvscmap1lf95_", "IIAAAAA", "c_zvscmap1l"},
+    {"zvbtime_", "AAAAAAR", "c_zvbtime"},
+    {"zvscmap1la2f95_", "IIAAAAA", "c_zvscmap1la", "IIAAAAAN"},
+    {"zvarc_", "RRRRRRRI", "c_zvarc"},
+    {"zvscmap1laf95_", "IIAAAAAA", "c_zvscmap1la"},
+    {"zvconfigtime_", "RRRIIIIIIIR", "c_zvconfigtime"},
+    {"zvw3d_", "RRRRRRRRRRR", "c_zvw3d"},
+    {"zvsvect2_", "", "c_zvsvect", "NN00"},
+};
+
+// Distinct values: argument k gets the integer 3 + k, the real 0.25 + 1.5 k,
+// or the address of array k.  The integers stay small because the core reads
+// that many elements of the arrays when a count comes before them.
+struct Arguments {
+    static constexpr std::size_t most = 12;
+    std::array<int, most> integers{};
+    std::array<double, most> reals{};
+    std::array<std::array<double, 64>, most> arrays{};
+    std::vector<void *> addresses;
+
+    explicit Arguments(const std::string &letters) {
+        for (std::size_t k = 0; k < letters.size(); ++k) {
+            integers[k] = static_cast<int>(3 + k);
+            reals[k] = 0.25 + 1.5 * static_cast<double>(k);
+            for (std::size_t i = 0; i < arrays[k].size(); ++i) arrays[k][i] = 100.0 * k + i;
+            switch (letters[k]) {
+            case 'I': addresses.push_back(&integers[k]); break;
+            case 'R': addresses.push_back(&reals[k]); break;
+            default: addresses.push_back(arrays[k].data()); break;
+            }
+        }
+    }
+};
+
+class ScalarStub : public testing::TestWithParam<Scalar> {
+protected:
+    void SetUp() override { zvcore::clear(); }
+};
+
+TEST_P(ScalarStub, ReachesItsCoreFunctionWithEachArgumentInOrder) {
+    const Scalar &s = GetParam();
+    const std::string letters = s.args;
+    const std::string received = s.received != nullptr ? s.received : s.args;
+    Arguments a(letters);
+
+    stubcall::call(s.stub, a.addresses);
+
+    ASSERT_EQ(zvcore::calls().size(), 1u);
+    const zvcore::Call &call = zvcore::calls().front();
+    EXPECT_EQ(call.name, s.core);
+    ASSERT_EQ(call.args.size(), received.size());
+    std::size_t k = 0;  // the stub argument that the next letter reads
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        const Value &got = call.args[i];
+        SCOPED_TRACE("core argument " + std::to_string(i));
+        switch (received[i]) {
+        case 'I':
+            EXPECT_EQ(got.kind, Value::Kind::Integer);
+            EXPECT_EQ(got.integer, a.integers[k++]);
+            break;
+        case 'R':
+            EXPECT_EQ(got.kind, Value::Kind::Real);
+            EXPECT_EQ(got.real, a.reals[k++]);
+            break;
+        case 'A':
+            EXPECT_NE(got.kind, Value::Kind::Integer);
+            EXPECT_NE(got.kind, Value::Kind::Real);
+            EXPECT_EQ(got.address, a.addresses[k++]);
+            break;
+        case 'c':
+            EXPECT_EQ(got.integer, static_cast<signed char>(a.integers[k++]));
+            break;
+        case 'N':
+            EXPECT_NE(got.kind, Value::Kind::Integer);
+            EXPECT_EQ(got.address, nullptr);
+            break;
+        case '0':
+            EXPECT_EQ(got.kind, Value::Kind::Integer);
+            EXPECT_EQ(got.integer, 0);
+            break;
+        default: FAIL() << "unknown letter " << received[i];
+        }
+    }
+    EXPECT_EQ(k, letters.size()) << "every stub argument reaches the core";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScalarStubs, ScalarStub, testing::ValuesIn(scalar_stubs),
+                         [](const testing::TestParamInfo<Scalar> &param) {
+                             return std::string(param.param.stub);
+                         });
+
+TEST(ScalarStubTable, CoversEveryScalarStubOnce) {
+    std::vector<std::string> names;
+    for (const Scalar &s : scalar_stubs) names.emplace_back(s.stub);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    EXPECT_EQ(names.size(), 128u);
+}
+
+class ScalarEdge : public testing::Test {
+protected:
+    void SetUp() override { zvcore::clear(); }
+};
+
+TEST_F(ScalarEdge, EscapeCharacterIsTheLowByteOfTheInteger) {
+    int escape = 289;  // 0x121: the low byte is 33, '!'
+    stubcall::call("zvsesc_", {&escape});
+    ASSERT_NE(zvcore::last("c_zvsesc"), nullptr);
+    EXPECT_EQ(zvcore::last("c_zvsesc")->args.at(0).integer, 33);
+}
+
+TEST_F(ScalarEdge, ResultsComeBackBitForBit) {
+    double weird;
+    const std::uint64_t bits = 0x7ff4000000000abcULL;  // a signalling NaN with a payload
+    std::memcpy(&weird, &bits, sizeof weird);
+    zvcore::set_result("c_zvrandd", weird);
+    const double got = stubcall::call<double>("zvranddf95_", {});
+    std::uint64_t got_bits;
+    std::memcpy(&got_bits, &got, sizeof got_bits);
+    EXPECT_EQ(got_bits, bits);
+
+    zvcore::set_result("zvGetCursor", -123456789);
+    int cursor[8] = {};
+    EXPECT_EQ(stubcall::call<int>("zvgetcursor_", {cursor}), -123456789);
+    EXPECT_EQ(zvcore::last("zvGetCursor")->args.at(0).address, cursor);
+}
+
+TEST_F(ScalarEdge, OnlyTheListedNamesHaveTwins) {
+    EXPECT_NE(stubcall::find("zvcalc_world__"), nullptr);
+    EXPECT_NE(stubcall::find("zvcalc_world__"), stubcall::find("zvcalc_world_"));
+    EXPECT_EQ(stubcall::find("zvgcmap1_range__"), nullptr);
+    EXPECT_EQ(stubcall::find("zvscmap1_range__"), nullptr);
+}
+
+TEST_F(ScalarEdge, TwinWritesTheSameOutputsAsItsSibling) {
+    zvcore::set_outputs("c_zvcalc_world", {0.5, -2.0, 7});
+    for (const char *name : {"zvcalc_world_", "zvcalc_world__"}) {
+        SCOPED_TRACE(name);
+        double rx = 0.25, ry = 0.75, wx = 0, wy = 0;
+        int window = 0;
+        stubcall::call(name, {&rx, &ry, &wx, &wy, &window});
+        EXPECT_EQ(wx, 0.5);
+        EXPECT_EQ(wy, -2.0);
+        EXPECT_EQ(window, 7);
+        EXPECT_EQ(zvcore::last("c_zvcalc_world")->args.at(0).real, 0.25);
+    }
+    EXPECT_EQ(zvcore::count("c_zvcalc_world"), 2u);
+}
+
+TEST_F(ScalarEdge, DefaultArrowIsTwoNullArraysAndZeros) {
+    // Whatever the program passes, nothing is read.
+    stubcall::call("zvsvect2_", {nullptr, reinterpret_cast<void *>(0x10)});
+    const zvcore::Call *call = zvcore::last("c_zvsvect");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->args.at(0).address, nullptr);
+    EXPECT_EQ(call->args.at(1).address, nullptr);
+    EXPECT_EQ(call->args.at(2).integer, 0);
+    EXPECT_EQ(call->args.at(3).integer, 0);
+}
+
+TEST_F(ScalarEdge, ZeroCountPassesThroughAndLeavesTheArraysAlone) {
+    int n = 0;
+    double x[3] = {1, 2, 3};
+    double y[3] = {4, 5, 6};
+    stubcall::call("zvlinef95_", {&n, x, y});
+    const zvcore::Call *call = zvcore::last("c_zvline");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->args.at(0).integer, 0);
+    EXPECT_EQ(call->args.at(1).address, x);
+    EXPECT_EQ(call->args.at(2).address, y);
+    EXPECT_TRUE(call->args.at(1).reals.empty());
+    EXPECT_EQ(x[2], 3);
+    EXPECT_EQ(y[0], 4);
+}
+
+TEST_F(ScalarEdge, NegativeCountsAndNullArraysGoToTheCoreAsTheyCome) {
+    int n = -4;
+    stubcall::call("zvlinef95_", {&n, nullptr, nullptr});
+    const zvcore::Call *call = zvcore::last("c_zvline");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->args.at(0).integer, -4);
+    EXPECT_EQ(call->args.at(1).address, nullptr);
+    EXPECT_EQ(call->args.at(2).address, nullptr);
+}
+
+TEST_F(ScalarEdge, ArraysReachTheCoreAtTheCallersAddressWithTheirContents) {
+    int n = 3;
+    double x[3] = {1.5, 2.5, 3.5};
+    double y[3] = {-1, -2, -3};
+    int code = 9;
+    stubcall::call("zvpoinf95_", {&n, x, y, &code});
+    const zvcore::Call *call = zvcore::last("c_zvpoin");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->args.at(1).reals, (std::vector<double>{1.5, 2.5, 3.5}));
+    EXPECT_EQ(call->args.at(2).reals, (std::vector<double>{-1, -2, -3}));
+    EXPECT_EQ(call->args.at(3).integer, 9);
+}
+
+TEST_F(ScalarEdge, GettersHandTheCoreTheCallersOwnOutputs) {
+    zvcore::set_outputs("c_zvgpage", {72.5, 96.0, 800, 600, 10, 20});
+    double xdpi = 0, ydpi = 0;
+    int length[2] = {}, offset[2] = {};
+    stubcall::call("zvgpage_", {&xdpi, &ydpi, &length[0], &length[1], &offset[0], &offset[1]});
+    EXPECT_EQ(xdpi, 72.5);
+    EXPECT_EQ(ydpi, 96.0);
+    EXPECT_EQ(length[0], 800);
+    EXPECT_EQ(length[1], 600);
+    EXPECT_EQ(offset[0], 10);
+    EXPECT_EQ(offset[1], 20);
+}
+
+}  // namespace

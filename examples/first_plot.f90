@@ -1,6 +1,8 @@
-! A parabola and its sample points, drawn through the Fortran-callable stubs
-! with plain arrays and explicit counts.
+! A parabola through every second sample and the sample points themselves:
+! the line goes through the module procedure zvline, which takes array
+! sections, the points through a stub with an explicit count.
 program first_plot
+    use zevrix
     implicit none
     integer, parameter :: dp = kind(1.0d0)
     integer, parameter :: n = 11
@@ -18,7 +20,7 @@ program first_plot
     call zvcol0(2)
     call zvlsty(1)
     call zvwidth(2.0_dp)
-    call zvlinef95(n, x, y)
+    call zvline(x(1:n:2), y(1:n:2))
 
     call zvcol0(4)
     call zvpoinf95(n, x, y, 9)

@@ -29,6 +29,8 @@ function(read_list file result)
 endfunction()
 
 dynamic_symbols(--defined-only exported)
+# AddressSanitizer adds an indicator symbol beside every global it guards.
+list(FILTER exported EXCLUDE REGEX "^__odr_asan")
 read_list(${EXPORTS} expected)
 
 set(failures)

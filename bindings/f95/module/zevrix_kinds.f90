@@ -1,0 +1,8 @@
+! The one real kind of the binding: the core library's 8-byte double.
+module zevrix_kinds
+    implicit none
+    private
+    public :: zv_real
+
+    integer, parameter :: zv_real = kind(1.0d0)
+end module zevrix_kinds

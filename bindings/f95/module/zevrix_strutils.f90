@@ -1,0 +1,37 @@
+! Conversion between Fortran's blank-padded text and the core's
+! NUL-terminated text.
+module zevrix_strutils
+    implicit none
+    private
+    public :: zvstrf2c, zvstrc2f
+
+contains
+
+    ! Blank-padded to NUL-terminated: the text without its trailing blanks,
+    ! then a NUL.  The NUL always stays inside cstring, so a text that fills
+    ! cstring up to its last character loses that character to the NUL, and
+    ! a cstring of length 0 receives nothing at all.
+    subroutine zvstrf2c(fstring, cstring)
+        character(len=*), intent(in) :: fstring
+        character(len=*), intent(inout) :: cstring
+        integer :: last
+
+        if (len(cstring) == 0) return
+        cstring = fstring
+        last = min(len_trim(cstring), len(cstring) - 1)
+        cstring(last + 1:last + 1) = achar(0)
+    end subroutine zvstrf2c
+
+    ! NUL-terminated to blank-padded: everything from the first NUL on becomes
+    ! blanks.  Without a NUL in what fits, fstring keeps the characters copied.
+    subroutine zvstrc2f(cstring, fstring)
+        character(len=*), intent(in) :: cstring
+        character(len=*), intent(inout) :: fstring
+        integer :: nul
+
+        fstring = cstring
+        nul = index(fstring, achar(0))
+        if (nul > 0) fstring(nul:) = ' '
+    end subroutine zvstrc2f
+
+end module zevrix_strutils

@@ -1,6 +1,18 @@
-! Module procedures for the plot families: contours, vectors, shades,
-! images, text.  Programs reach them through the module zevrix.
+! Module procedures for the plot families that programs reach through the
+! module zevrix.  Each family's procedures are in an include file of their
+! own; the public list here names them all.
 module zevrixp
+    use zevrix_kinds, only: zv_real
     implicit none
     private
+
+    ! Contour and vector plots.
+    public :: zvcontour_0, zvcontour_1, zvcontour_2, zvcontour_tr
+    public :: zvcontour_0_all, zvcontour_1_all, zvcontour_2_all, zvcontour_tr_all
+    public :: zvvectors_0, zvvectors_1, zvvectors_2, zvvectors_tr
+
+contains
+
+    include 'contour.inc'
+
 end module zevrixp

@@ -1,7 +1,8 @@
 ! What a first program draws, page by page: a parabola through every second
 ! sample (the module procedure zvline takes array sections) and the sample
 ! points (a stub with an explicit count); contours of a matrix built from the
-! samples.
+! samples; a box labelled by the program's own label procedure.  Then the
+! core's version is printed.
 program first_plot
     use zevrix
     implicit none
@@ -9,6 +10,9 @@ program first_plot
     integer, parameter :: n = 11
     real(kind=dp) :: x(n), y(n)
     integer :: i
+    character(len=80) :: version
+    ! Writes the numeric axis labels; defined after the program.
+    external :: axis_label
 
     do i = 1, n
         x(i) = real(i - 1, dp) / real(n - 1, dp)
@@ -35,6 +39,40 @@ program first_plot
     call zvcontour_1(spread(x**2, 2, n) + spread(x**2, 1, n), 1, n, 1, n, &
                      (/ 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp /), x, x)
 
+    ! A third page: a box whose numeric labels come from this program's own
+    ! label procedure while it is registered, axis labels and a title; then
+    ! the core's version, on standard output.
+    call zvadv(0)
+    call zvvsta()
+    call zvwind(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp)
+    call zvcol0(1)
+    call zvslabelfunc_on(axis_label)
+    call zvbox('bcnst', 0.25_dp, 0, 'bcnstv', 0.25_dp, 0)
+    call zvslabelfunc_none()
+    call zvlab('share of the width', 'share of the height', 'Labels from the program')
+    call zvgver(version)
+    print '(2a)', 'core version: ', trim(version)
+
     call zvend()
 end program first_plot
 
+! The core asks for each numeric label with the number of its axis, the value
+! and a text of length characters.  Axis 1 gets percentages, the others two
+! decimals; a label that does not fit becomes '*'.  An external procedure and
+! not an internal one: passing an internal procedure would make GNU Fortran
+! build a trampoline on the stack, and the program would need an executable
+! stack.
+subroutine axis_label(axis, value, label, length)
+    implicit none
+    integer, intent(in) :: axis, length
+    real(kind=kind(1.0d0)), intent(in) :: value
+    character(len=length), intent(out) :: label
+    integer :: status
+
+    if (axis == 1) then
+        write (label, '(i0, a)', iostat=status) nint(100 * value), '%'
+    else
+        write (label, '(f0.2)', iostat=status) value
+    end if
+    if (status /= 0) label = '*'
+end subroutine axis_label

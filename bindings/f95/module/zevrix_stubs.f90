@@ -10,6 +10,11 @@ module zevrix_stubs
     ! Contour and vector plots.
     public :: zvcon07, zvcon17, zvcon27, zvcont7
     public :: zvvec07, zvvec17, zvvec27, zvvect7
+    ! Text, maps and option parsing.
+    public :: zvabort7, zvsdev7, zvsfnam7, zvspal07, zvtimefmt7, zvgdev7, zvgfnam7, zvgver7
+    public :: zvsetopt7, zvspal17, zvstart7, zvlab7, zvmtex7, zvmtex37, zvbox7, zvptex7
+    public :: zvaxes7, zvptex37, zvbox37
+    public :: zvmap7, zvmeridians7, zvsetmapformc, zvclearmapformc, zvparseopts7
 
     ! Simple arrays.
     interface
@@ -74,5 +79,142 @@ module zevrix_stubs
             real(kind=zv_real) :: u(nx, ny), v(nx, ny), tr(6)
             real(kind=zv_real), intent(in) :: scale
         end subroutine zvvect7
+    end interface
+
+    ! Text, maps and option parsing.  Text reaches a stub as the integer
+    ! variable of a text buffer, NUL-terminated within its 320 bytes; reals
+    ! and integers are read at the caller's address.
+    interface
+        subroutine zvabort7(message)
+            integer, dimension(80), intent(in) :: message
+        end subroutine zvabort7
+
+        subroutine zvsdev7(device)
+            integer, dimension(80), intent(in) :: device
+        end subroutine zvsdev7
+
+        subroutine zvsfnam7(file_name)
+            integer, dimension(80), intent(in) :: file_name
+        end subroutine zvsfnam7
+
+        subroutine zvspal07(file_name)
+            integer, dimension(80), intent(in) :: file_name
+        end subroutine zvspal07
+
+        subroutine zvtimefmt7(time_format)
+            integer, dimension(80), intent(in) :: time_format
+        end subroutine zvtimefmt7
+
+        ! The core writes NUL-terminated text into the buffer and leaves the
+        ! bytes after the NUL as they were.  The device and file-name stubs
+        ! take the character variable, whose length 320 GNU Fortran appends
+        ! by value; the stubs ignore it.
+        subroutine zvgdev7(device)
+            character(len=320), intent(inout) :: device
+        end subroutine zvgdev7
+
+        subroutine zvgfnam7(file_name)
+            character(len=320), intent(inout) :: file_name
+        end subroutine zvgfnam7
+
+        subroutine zvgver7(version)
+            integer, dimension(80), intent(inout) :: version
+        end subroutine zvgver7
+
+        subroutine zvsetopt7(option, value)
+            integer, dimension(80), intent(in) :: option, value
+        end subroutine zvsetopt7
+
+        ! The stub reads the logical's 4 bytes as an integer, unconverted.
+        subroutine zvspal17(file_name, interpolate)
+            integer, dimension(80), intent(in) :: file_name
+            logical, intent(in) :: interpolate
+        end subroutine zvspal17
+
+        subroutine zvstart7(device, nx, ny)
+            integer, dimension(80), intent(in) :: device
+            integer, intent(in) :: nx, ny
+        end subroutine zvstart7
+
+        subroutine zvlab7(xlabel, ylabel, title)
+            integer, dimension(80), intent(in) :: xlabel, ylabel, title
+        end subroutine zvlab7
+
+        subroutine zvmtex7(side, displacement, position, justification, text)
+            use zevrix_kinds, only: zv_real
+            integer, dimension(80), intent(in) :: side, text
+            real(kind=zv_real), intent(in) :: displacement, position, justification
+        end subroutine zvmtex7
+
+        subroutine zvmtex37(side, displacement, position, justification, text)
+            use zevrix_kinds, only: zv_real
+            integer, dimension(80), intent(in) :: side, text
+            real(kind=zv_real), intent(in) :: displacement, position, justification
+        end subroutine zvmtex37
+
+        subroutine zvbox7(xoptions, xtick, nxsub, yoptions, ytick, nysub)
+            use zevrix_kinds, only: zv_real
+            integer, dimension(80), intent(in) :: xoptions, yoptions
+            real(kind=zv_real), intent(in) :: xtick, ytick
+            integer, intent(in) :: nxsub, nysub
+        end subroutine zvbox7
+
+        subroutine zvptex7(x, y, dx, dy, justification, text)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: x, y, dx, dy, justification
+            integer, dimension(80), intent(in) :: text
+        end subroutine zvptex7
+
+        subroutine zvaxes7(x0, y0, xoptions, xtick, nxsub, yoptions, ytick, nysub)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: x0, y0, xtick, ytick
+            integer, dimension(80), intent(in) :: xoptions, yoptions
+            integer, intent(in) :: nxsub, nysub
+        end subroutine zvaxes7
+
+        subroutine zvptex37(wx, wy, wz, dx, dy, dz, sx, sy, sz, justification, text)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: wx, wy, wz, dx, dy, dz, sx, sy, sz, justification
+            integer, dimension(80), intent(in) :: text
+        end subroutine zvptex37
+
+        subroutine zvbox37(xoptions, xlabel, xtick, nxsub, yoptions, ylabel, ytick, nysub, &
+                           zoptions, zlabel, ztick, nzsub)
+            use zevrix_kinds, only: zv_real
+            integer, dimension(80), intent(in) :: xoptions, xlabel, yoptions, ylabel, &
+                                                  zoptions, zlabel
+            real(kind=zv_real), intent(in) :: xtick, ytick, ztick
+            integer, intent(in) :: nxsub, nysub, nzsub
+        end subroutine zvbox37
+
+        ! The map stubs hand the core the map form registered below, if any,
+        ! at the moment of the call.
+        subroutine zvmap7(name, minx, maxx, miny, maxy)
+            use zevrix_kinds, only: zv_real
+            integer, dimension(80), intent(in) :: name
+            real(kind=zv_real), intent(in) :: minx, maxx, miny, maxy
+        end subroutine zvmap7
+
+        subroutine zvmeridians7(dlong, dlat, minlong, maxlong, minlat, maxlat)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: dlong, dlat, minlong, maxlong, minlat, maxlat
+        end subroutine zvmeridians7
+
+        ! The stub layer keeps the procedure's address until it is cleared;
+        ! the core calls it back while drawing, and it may rewrite the points.
+        subroutine zvsetmapformc(mapform)
+            external :: mapform
+        end subroutine zvsetmapformc
+
+        subroutine zvclearmapformc()
+        end subroutine zvclearmapformc
+
+        ! argc texts of element_length bytes each, one after another.  The
+        ! core's option parser may change argc.
+        subroutine zvparseopts7(argc, arguments, mode, element_length)
+            integer, intent(inout) :: argc
+            integer, dimension(80, *), intent(in) :: arguments
+            integer, intent(in) :: mode, element_length
+        end subroutine zvparseopts7
     end interface
 end module zevrix_stubs

@@ -11,8 +11,14 @@ module zevrixp
     public :: zvcontour_0_all, zvcontour_1_all, zvcontour_2_all, zvcontour_tr_all
     public :: zvvectors_0, zvvectors_1, zvvectors_2, zvvectors_tr
 
+    ! Text.
+    public :: zvtimefmt, zvsfnam, zvsdev, zvspal0, zvabort, zvspal1, zvstart, zvsetopt
+    public :: zvlab, zvptex, zvptex3, zvmtex, zvmtex3, zvbox, zvaxes, zvbox3
+    public :: zvgver, zvgfnam, zvgdev
+
 contains
 
     include 'contour.inc'
+    include 'text.inc'
 
 end module zevrixp

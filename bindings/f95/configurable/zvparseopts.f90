@@ -1,0 +1,40 @@
+! The calling program's command line, its name first, handed to the core's
+! option parser.  Each argument travels like any other text, through text
+! buffer 1, into an entry of its own: 320 bytes, NUL-terminated within them.
+! Trailing blanks are dropped by the conversion, so an empty argument
+! reaches the core as empty text.
+subroutine zvparseopts(mode)
+    use zevrix_str, only: string1, s1
+    use zevrix_strutils, only: zvstrf2c
+    use zevrix_stubs, only: zvparseopts7
+    implicit none
+    integer, intent(in) :: mode
+    ! The option parser takes at most this many texts, the program's name
+    ! included.
+    integer, parameter :: most_arguments = 20
+    integer, parameter :: entry_length = 320
+    integer, dimension(80, most_arguments) :: arguments
+    character(len=entry_length) :: argument
+    integer :: n, i, argument_count
+
+    n = command_argument_count()
+    if (n < 0) then
+        write (0, '(a)') 'zvparseopts: negative number of arguments'
+        return
+    end if
+    if (n + 1 > most_arguments) then
+        write (0, '(a)') 'zvparseopts: too many arguments'
+        return
+    end if
+
+    do i = 0, n
+        call get_command_argument(i, argument)
+        call zvstrf2c(argument, string1)
+        s1 = transfer(string1, s1)
+        arguments(:, i + 1) = s1
+    end do
+    ! A count that the parser changes stays in argument_count: the caller
+    ! gets nothing back.
+    argument_count = n + 1
+    call zvparseopts7(argument_count, arguments, mode, entry_length)
+end subroutine zvparseopts

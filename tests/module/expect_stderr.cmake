@@ -1,0 +1,27 @@
+# Usage: cmake -DEXPECTED_STDERR=<line> -P expect_stderr.cmake <program> [arguments...]
+# Runs the program and passes when it exits with status 0 and writes exactly
+# the one line EXPECTED_STDERR to standard error.  Empty arguments are lost
+# on the way: a command that needs one is run by add_test directly.
+cmake_minimum_required(VERSION 3.25)
+
+# Everything after the script's own name, which follows -P, is the command.
+set(command)
+set(after_script FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 1 ${last})
+    math(EXPR previous "${i} - 1")
+    if(after_script)
+        list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif("${CMAKE_ARGV${previous}}" STREQUAL "-P")
+        set(after_script TRUE)
+    endif()
+endforeach()
+
+execute_process(COMMAND ${command} RESULT_VARIABLE status ERROR_VARIABLE errors
+                OUTPUT_VARIABLE output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${command}\nexited with ${status}:\n${output}${errors}")
+endif()
+if(NOT errors STREQUAL "${EXPECTED_STDERR}\n")
+    message(FATAL_ERROR "standard error was\n[${errors}]\nand not\n[${EXPECTED_STDERR}\n]")
+endif()

@@ -9,27 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "letter_table.h"
 #include "recorder.h"
 #include "stub_call.h"
 
 namespace {
 
-using zvcore::Value;
-
-// How a stub passes its arguments, one letter per argument: I an integer and
-// R a real read and passed by value, A an address passed on unchanged.
-// received lists what the core gets, when that is not the same: c the byte at
-// the next argument's address as a character, N a null address, 0 a zero.
-struct Scalar {
-    const char *stub;
-    const char *args;
-    const char *core;
-    const char *received = nullptr;
-};
-
-void PrintTo(const Scalar &s, std::ostream *out) { *out << s.stub; }
-
-const Scalar scalar_stubs[] = {
+// The 128 stubs that only read scalars and forward one call; letters as in
+// letter_table.h.
+const letters::Stub scalar_stubs[] = {
     {"zvbop_", "", "c_zvbop"},
     {"zvclear_", "", "c_zvclear"},
     {"zvend_", "", "c_zvend"},
@@ -160,90 +148,21 @@ const Scalar scalar_stubs[] = {
     {"zvsvect2_", "", "c_zvsvect", "NN00"},
 };
 
-// Distinct values: argument k gets the integer 3 + k, the real 0.25 + 1.5 k,
-// or the address of array k.  The integers stay small because the core reads
-// that many elements of the arrays when a count comes before them.
-struct Arguments {
-    static constexpr std::size_t most = 12;
-    std::array<int, most> integers{};
-    std::array<double, most> reals{};
-    std::array<std::array<double, 64>, most> arrays{};
-    std::vector<void *> addresses;
-
-    explicit Arguments(const std::string &letters) {
-        for (std::size_t k = 0; k < letters.size(); ++k) {
-            integers[k] = static_cast<int>(3 + k);
-            reals[k] = 0.25 + 1.5 * static_cast<double>(k);
-            for (std::size_t i = 0; i < arrays[k].size(); ++i) arrays[k][i] = 100.0 * k + i;
-            switch (letters[k]) {
-            case 'I': addresses.push_back(&integers[k]); break;
-            case 'R': addresses.push_back(&reals[k]); break;
-            default: addresses.push_back(arrays[k].data()); break;
-            }
-        }
-    }
-};
-
-class ScalarStub : public testing::TestWithParam<Scalar> {
+class ScalarStub : public testing::TestWithParam<letters::Stub> {
 protected:
     void SetUp() override { zvcore::clear(); }
 };
 
 TEST_P(ScalarStub, ReachesItsCoreFunctionWithEachArgumentInOrder) {
-    const Scalar &s = GetParam();
-    const std::string letters = s.args;
-    const std::string received = s.received != nullptr ? s.received : s.args;
-    Arguments a(letters);
-
-    stubcall::call(s.stub, a.addresses);
-
-    ASSERT_EQ(zvcore::calls().size(), 1u);
-    const zvcore::Call &call = zvcore::calls().front();
-    EXPECT_EQ(call.name, s.core);
-    ASSERT_EQ(call.args.size(), received.size());
-    std::size_t k = 0;  // the stub argument that the next letter reads
-    for (std::size_t i = 0; i < received.size(); ++i) {
-        const Value &got = call.args[i];
-        SCOPED_TRACE("core argument " + std::to_string(i));
-        switch (received[i]) {
-        case 'I':
-            EXPECT_EQ(got.kind, Value::Kind::Integer);
-            EXPECT_EQ(got.integer, a.integers[k++]);
-            break;
-        case 'R':
-            EXPECT_EQ(got.kind, Value::Kind::Real);
-            EXPECT_EQ(got.real, a.reals[k++]);
-            break;
-        case 'A':
-            EXPECT_NE(got.kind, Value::Kind::Integer);
-            EXPECT_NE(got.kind, Value::Kind::Real);
-            EXPECT_EQ(got.address, a.addresses[k++]);
-            break;
-        case 'c':
-            EXPECT_EQ(got.integer, static_cast<signed char>(a.integers[k++]));
-            break;
-        case 'N':
-            EXPECT_NE(got.kind, Value::Kind::Integer);
-            EXPECT_EQ(got.address, nullptr);
-            break;
-        case '0':
-            EXPECT_EQ(got.kind, Value::Kind::Integer);
-            EXPECT_EQ(got.integer, 0);
-            break;
-        default: FAIL() << "unknown letter " << received[i];
-        }
-    }
-    EXPECT_EQ(k, letters.size()) << "every stub argument reaches the core";
+    letters::expect_forwarded(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScalarStubs, ScalarStub, testing::ValuesIn(scalar_stubs),
-                         [](const testing::TestParamInfo<Scalar> &param) {
-                             return std::string(param.param.stub);
-                         });
+                         letters::stub_name);
 
 TEST(ScalarStubTable, CoversEveryScalarStubOnce) {
     std::vector<std::string> names;
-    for (const Scalar &s : scalar_stubs) names.emplace_back(s.stub);
+    for (const letters::Stub &s : scalar_stubs) names.emplace_back(s.stub);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
     EXPECT_EQ(names.size(), 128u);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "letter_table.h"
 #include "recorder.h"
 #include "stub_call.h"
 
@@ -17,20 +18,10 @@ namespace {
 
 using zvcore::Value;
 
-// Letters as in the scalar table, and T the address of NUL-terminated text
-// passed on, O the address of a 320-byte buffer that the core writes into.
-// received lists what the core gets when that is not the same: N a null map
-// form (the map-form slot is empty in these tests).
-struct Text {
-    const char *stub;
-    const char *args;
-    const char *core;
-    const char *received = nullptr;
-};
-
-void PrintTo(const Text &t, std::ostream *out) { *out << t.stub; }
-
-const Text text_stubs[] = {
+// The text stubs but the option parser; letters as in letter_table.h.  The
+// map stubs' first core argument is the map form, null while the map-form
+// slot is empty, as it is in these tests.
+const letters::Stub text_stubs[] = {
     {"zvabort7_", "T", "zvabort"},
     {"zvsdev7_", "T", "c_zvsdev"},
     {"zvsfnam7_", "T", "c_zvsfnam"},
@@ -56,43 +47,9 @@ const Text text_stubs[] = {
     {"zvmeridians7_", "RRRRRR", "c_zvmeridians", "NRRRRRR"},
 };
 
-constexpr std::size_t buffer_length = 320;
-using Buffer = std::array<char, buffer_length>;
-
-std::string text_of(std::size_t k) { return "text " + std::to_string(k); }
 std::string written_by(const std::string &core) { return "written by " + core; }
 
-// Distinct values: argument k gets the integer 3 + k, the real 0.25 + 1.5 k,
-// the text "text k", an output buffer full of '#', or the address of array k.
-struct Arguments {
-    static constexpr std::size_t most = 12;
-    std::array<int, most> integers{};
-    std::array<double, most> reals{};
-    std::array<Buffer, most> buffers{};
-    std::array<std::array<double, 64>, most> arrays{};
-    std::vector<void *> addresses;
-
-    explicit Arguments(const std::string &letters) {
-        for (std::size_t k = 0; k < letters.size(); ++k) {
-            integers[k] = static_cast<int>(3 + k);
-            reals[k] = 0.25 + 1.5 * static_cast<double>(k);
-            for (std::size_t i = 0; i < arrays[k].size(); ++i) arrays[k][i] = 100.0 * k + i;
-            buffers[k].fill('#');
-            switch (letters[k]) {
-            case 'I': addresses.push_back(&integers[k]); break;
-            case 'R': addresses.push_back(&reals[k]); break;
-            case 'T':
-                std::snprintf(buffers[k].data(), buffer_length, "%s", text_of(k).c_str());
-                addresses.push_back(buffers[k].data());
-                break;
-            case 'O': addresses.push_back(buffers[k].data()); break;
-            default: addresses.push_back(arrays[k].data()); break;
-            }
-        }
-    }
-};
-
-class TextStub : public testing::TestWithParam<Text> {
+class TextStub : public testing::TestWithParam<letters::Stub> {
 protected:
     void SetUp() override {
         zvcore::clear();
@@ -101,65 +58,15 @@ protected:
 };
 
 TEST_P(TextStub, ReachesItsCoreFunctionWithEachArgumentInOrder) {
-    const Text &t = GetParam();
-    const std::string letters = t.args;
-    const std::string received = t.received != nullptr ? t.received : t.args;
-    Arguments a(letters);
-    zvcore::set_text(t.core, written_by(t.core));
-
-    stubcall::call(t.stub, a.addresses);
-
-    ASSERT_EQ(zvcore::calls().size(), 1u);
-    const zvcore::Call &call = zvcore::calls().front();
-    EXPECT_EQ(call.name, t.core);
-    ASSERT_EQ(call.args.size(), received.size());
-    std::size_t k = 0;  // the stub argument that the next letter reads
-    for (std::size_t i = 0; i < received.size(); ++i) {
-        const Value &got = call.args[i];
-        SCOPED_TRACE("core argument " + std::to_string(i));
-        switch (received[i]) {
-        case 'I':
-            EXPECT_EQ(got.kind, Value::Kind::Integer);
-            EXPECT_EQ(got.integer, a.integers[k++]);
-            break;
-        case 'R':
-            EXPECT_EQ(got.kind, Value::Kind::Real);
-            EXPECT_EQ(got.real, a.reals[k++]);
-            break;
-        case 'T':
-            EXPECT_EQ(got.kind, Value::Kind::Text);
-            EXPECT_EQ(got.address, a.addresses[k]);
-            EXPECT_EQ(got.text, text_of(k));
-            ++k;
-            break;
-        case 'O':
-            EXPECT_EQ(got.address, a.addresses[k]);
-            EXPECT_EQ(std::string(a.buffers[k].data()), written_by(t.core));
-            ++k;
-            break;
-        case 'A':
-            EXPECT_NE(got.kind, Value::Kind::Integer);
-            EXPECT_NE(got.kind, Value::Kind::Real);
-            EXPECT_EQ(got.address, a.addresses[k++]);
-            break;
-        case 'N':
-            EXPECT_EQ(got.kind, Value::Kind::Function);
-            EXPECT_EQ(got.address, nullptr);
-            break;
-        default: FAIL() << "unknown letter " << received[i];
-        }
-    }
-    EXPECT_EQ(k, letters.size()) << "every stub argument reaches the core";
+    zvcore::set_text(GetParam().core, written_by(GetParam().core));
+    letters::expect_forwarded(GetParam(), written_by(GetParam().core));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTextStubs, TextStub, testing::ValuesIn(text_stubs),
-                         [](const testing::TestParamInfo<Text> &param) {
-                             return std::string(param.param.stub);
-                         });
+INSTANTIATE_TEST_SUITE_P(AllTextStubs, TextStub, testing::ValuesIn(text_stubs), letters::stub_name);
 
 TEST(TextStubTable, CoversEveryTextStubButTheOptionParserOnce) {
     std::vector<std::string> names;
-    for (const Text &t : text_stubs) names.emplace_back(t.stub);
+    for (const letters::Stub &t : text_stubs) names.emplace_back(t.stub);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
     EXPECT_EQ(names.size(), 23u);
@@ -172,18 +79,18 @@ TEST(TextGetters, TakeTheBufferLengthByValueAndWriteOnlyTheCoresText) {
         SCOPED_TRACE(core);
         const std::string stub = std::string(core).substr(2) + "7_";
         zvcore::clear();
-        zvcore::set_text(core, "5.15.0");
-        Buffer buffer;
+        zvcore::set_text(core, "1.2.3");
+        std::array<char, letters::text_buffer_length> buffer;
         buffer.fill('#');
 
         void *getter = stubcall::find(stub);
         ASSERT_NE(getter, nullptr);
-        reinterpret_cast<Getter>(getter)(buffer.data(), static_cast<int>(buffer_length));
+        reinterpret_cast<Getter>(getter)(buffer.data(), static_cast<int>(buffer.size()));
 
         ASSERT_NE(zvcore::last(core), nullptr);
         EXPECT_EQ(zvcore::last(core)->args.at(0).address, buffer.data());
         // The NUL is the core's; the bytes after it are left as they were.
-        EXPECT_EQ(std::string(buffer.data(), 8), std::string("5.15.0\0#", 8));
+        EXPECT_EQ(std::string(buffer.data(), 8), std::string("1.2.3\0##", 8));
         EXPECT_EQ(buffer.back(), '#');
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "grid_checks.h"
 #include "recorder.h"
 
 namespace {
@@ -27,13 +28,13 @@ void drive_zvcontour_range(int choice, const double *z, int nx, int ny, const in
 void drive_zvcontour_all(int choice, const double *z, int nx, int ny, const double *levels,
                          int nlevel, const double *xg1, const double *yg1, const double *xg2,
                          const double *yg2, const double *tr);
-void drive_zvvectors(int choice, const double *u, int nx, int ny, const double *v, int vnx,
-                     int vny, const double *scale, const double *xg1, const double *yg1,
-                     const double *xg2, const double *yg2, const double *tr);
+void drive_zvvectors(int choice, const double *u, int nx, int ny, const double *v, int vnx, int vny,
+                     const double *scale, const double *xg1, const double *yg1, const double *xg2,
+                     const double *yg2, const double *tr);
 void drive_zvcontour_0_all_bounds(const double *z, int lower1, int upper1, int lower2, int upper2,
                                   const double *levels, int nlevel);
-void drive_zvcontour_2_all_rows(const double *z, const double *xg, const double *yg, int mx,
-                                int ny, const double *levels, int nlevel);
+void drive_zvcontour_2_all_rows(const double *z, const double *xg, const double *yg, int mx, int ny,
+                                const double *levels, int nlevel);
 }
 
 namespace {
@@ -45,7 +46,8 @@ using zvcore::Value;
 // empty array has an address of its own.
 std::vector<double> ramp(std::size_t n, double start, double step) {
     std::vector<double> values(n > 0 ? n : 1);
-    for (std::size_t k = 0; k < values.size(); ++k) values[k] = start + step * static_cast<double>(k);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = start + step * static_cast<double>(k);
     return values;
 }
 
@@ -79,28 +81,6 @@ const Call &only_call(const char *name) {
     return *zvcore::last(name);
 }
 
-// An evaluator data argument: a record over the matrix at data (any address
-// when data is null) with the extents nx and ny, and the values read through
-// it equal to the Fortran matrix with leading dimension nx in expected.
-void expect_evaluation(const Value &got, const void *data, const std::vector<double> &expected,
-                       int nx, int ny) {
-    ASSERT_EQ(got.kind, Value::Kind::Record);
-    ASSERT_EQ(got.fields.size(), 3u);
-    if (data != nullptr) {
-        EXPECT_EQ(got.fields[0].address, data);
-    }
-    EXPECT_EQ(got.fields[1].integer, nx);
-    EXPECT_EQ(got.fields[2].integer, ny);
-    ASSERT_EQ(got.rows.size(), static_cast<std::size_t>(nx));
-    for (int i = 0; i < nx; ++i) {
-        ASSERT_EQ(got.rows[i].size(), static_cast<std::size_t>(ny));
-        for (int j = 0; j < ny; ++j) {
-            EXPECT_EQ(got.rows[i][j], expected[static_cast<std::size_t>(i + j * nx)])
-                << "element (" << i << ", " << j << ")";
-        }
-    }
-}
-
 void expect_coordinates(const Value &got, const std::vector<double> &xg,
                         const std::vector<double> &yg) {
     ASSERT_EQ(got.kind, Value::Kind::Record);
@@ -114,33 +94,32 @@ void expect_coordinates(const Value &got, const std::vector<double> &xg,
 }
 
 // The transform and its data as the core received them, for the choice.
-void expect_transform(const Value &transform, const Value &data, Choice choice,
-                      const Arrays &in) {
+void expect_transform(const Value &transform, const Value &data, Choice choice, const Arrays &in) {
     ASSERT_EQ(transform.kind, Value::Kind::Function);
     ASSERT_GE(transform.probes.size(), 4u);  // (0, 0) and (1, 1) come first
     switch (choice) {
-    case Shift:
-        EXPECT_EQ(transform.function, "");
-        EXPECT_EQ(transform.probes[0], 1.0);
-        EXPECT_EQ(transform.probes[1], 1.0);
-        EXPECT_EQ(data.kind, Value::Kind::Address);
-        EXPECT_EQ(data.address, nullptr);
-        break;
-    case Grid1:
-        EXPECT_EQ(transform.function, "zvtr1");
-        expect_coordinates(data, in.xg1, in.yg1);
-        break;
-    case Grid2:
-        EXPECT_EQ(transform.function, "zvtr2f");
-        expect_coordinates(data, in.xg2, in.yg2);
-        break;
-    case Affine:
-        EXPECT_EQ(transform.function, "");
-        EXPECT_EQ(transform.probes[2], 12.0);
-        EXPECT_EQ(transform.probes[3], 23.0);
-        EXPECT_EQ(data.kind, Value::Kind::Address);
-        EXPECT_EQ(data.address, in.tr.data()) << "the caller's coefficients, not a copy";
-        break;
+        case Shift:
+            EXPECT_EQ(transform.function, "");
+            EXPECT_EQ(transform.probes[0], 1.0);
+            EXPECT_EQ(transform.probes[1], 1.0);
+            EXPECT_EQ(data.kind, Value::Kind::Address);
+            EXPECT_EQ(data.address, nullptr);
+            break;
+        case Grid1:
+            EXPECT_EQ(transform.function, "zvtr1");
+            expect_coordinates(data, in.xg1, in.yg1);
+            break;
+        case Grid2:
+            EXPECT_EQ(transform.function, "zvtr2f");
+            expect_coordinates(data, in.xg2, in.yg2);
+            break;
+        case Affine:
+            EXPECT_EQ(transform.function, "");
+            EXPECT_EQ(transform.probes[2], 12.0);
+            EXPECT_EQ(transform.probes[3], 23.0);
+            EXPECT_EQ(data.kind, Value::Kind::Address);
+            EXPECT_EQ(data.address, in.tr.data()) << "the caller's coefficients, not a copy";
+            break;
     }
 }
 
@@ -187,7 +166,7 @@ TEST_P(ContourProcedure, ReadsTheCallersMatrixAndLevelsInPlace) {
     const Arrays in;
     const Call &call = call_with(in);
     EXPECT_EQ(call.args[0].function, "zvf2evalr");
-    expect_evaluation(call.args[1], in.z.data(), in.z, in.nx, in.ny);
+    gridcheck::expect_evaluated(call.args[1], in.z.data(), in.z, in.nx, in.ny);
     EXPECT_EQ(call.args[2].integer, in.nx);
     EXPECT_EQ(call.args[3].integer, in.ny);
     EXPECT_EQ(call.args[8].address, in.levels.data());
@@ -253,11 +232,11 @@ TEST_P(VectorProcedure, ReadsBothComponentsInPlaceWithTheFirstComponentsExtents)
     EXPECT_EQ(call.args[0].function, "zvf2evalr");
     {
         SCOPED_TRACE("first component");
-        expect_evaluation(call.args[1], in.u.data(), in.u, in.nx, in.ny);
+        gridcheck::expect_evaluated(call.args[1], in.u.data(), in.u, in.nx, in.ny);
     }
     {
         SCOPED_TRACE("second component, of another shape");
-        expect_evaluation(call.args[2], in.v.data(), in.v, in.nx, in.ny);
+        gridcheck::expect_evaluated(call.args[2], in.v.data(), in.v, in.nx, in.ny);
     }
     EXPECT_EQ(call.args[3].integer, in.nx);
     EXPECT_EQ(call.args[4].integer, in.ny);
@@ -302,7 +281,7 @@ TEST_F(ContourEdge, WholeMatrixCountsFromItsExtentsWhateverTheBounds) {
                                      levels.data(), 2);
 
         const Call &call = only_call("zvfcont");
-        expect_evaluation(call.args.at(1), c.nx > 0 ? z.data() : nullptr, z, c.nx, c.ny);
+        gridcheck::expect_evaluated(call.args.at(1), c.nx > 0 ? z.data() : nullptr, z, c.nx, c.ny);
         const std::vector<long long> got = {call.args.at(2).integer, call.args.at(3).integer,
                                             call.args.at(4).integer, call.args.at(5).integer,
                                             call.args.at(6).integer, call.args.at(7).integer};
@@ -324,7 +303,8 @@ TEST_F(ContourEdge, StridedSectionsReachTheCoreAsContiguousCopies) {
     const auto rows = [](const std::vector<double> &a) {
         std::vector<double> section;
         for (int j = 0; j < ny; ++j) {
-            for (int i = 0; i < mx; i += 2) section.push_back(a[static_cast<std::size_t>(i + j * mx)]);
+            for (int i = 0; i < mx; i += 2)
+                section.push_back(a[static_cast<std::size_t>(i + j * mx)]);
         }
         return section;
     };
@@ -333,7 +313,7 @@ TEST_F(ContourEdge, StridedSectionsReachTheCoreAsContiguousCopies) {
 
     const Call &call = only_call("zvfcont");
     ASSERT_EQ(call.args.size(), 12u);
-    expect_evaluation(call.args[1], nullptr, rows(z), nx, ny);
+    gridcheck::expect_evaluated(call.args[1], nullptr, rows(z), nx, ny);
     EXPECT_NE(call.args[1].fields.at(0).address, z.data());
     EXPECT_EQ(call.args[8].address, levels.data()) << "contiguous levels stay in place";
     const Value &coordinates = call.args[11];
@@ -351,8 +331,7 @@ TEST_F(ContourEdge, EmptyLevelsGiveACountOfZeroAndTheCallStillHappens) {
     const Arrays in;
 
     drive_zvcontour_range(Shift, in.z.data(), in.nx, in.ny, in.bounds, in.levels.data(), 0,
-                          in.xg1.data(), in.yg1.data(), in.xg2.data(), in.yg2.data(),
-                          in.tr.data());
+                          in.xg1.data(), in.yg1.data(), in.xg2.data(), in.yg2.data(), in.tr.data());
 
     const Call &call = only_call("zvfcont");
     EXPECT_EQ(call.args.at(9).integer, 0);

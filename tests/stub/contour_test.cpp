@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid_checks.h"
 #include "recorder.h"
 #include "stub_call.h"
 
@@ -48,7 +49,8 @@ std::string case_name(const testing::TestParamInfo<Case> &param) { return param.
 // empty matrix has an address of its own.
 std::vector<double> ramp(std::size_t n, double start, double step) {
     std::vector<double> values(n > 0 ? n : 1);
-    for (std::size_t k = 0; k < values.size(); ++k) values[k] = start + step * static_cast<double>(k);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = start + step * static_cast<double>(k);
     return values;
 }
 
@@ -81,10 +83,17 @@ struct Inputs {
     // The trailing coordinate arguments of the choice.
     void append_coordinates(Choice choice, std::vector<void *> &args) {
         switch (choice) {
-        case Choice::Shift: break;
-        case Choice::Grid1: args.insert(args.end(), {xg1.data(), yg1.data()}); break;
-        case Choice::Grid2: args.insert(args.end(), {xg2.data(), yg2.data()}); break;
-        case Choice::Affine: args.push_back(tr.data()); break;
+            case Choice::Shift:
+                break;
+            case Choice::Grid1:
+                args.insert(args.end(), {xg1.data(), yg1.data()});
+                break;
+            case Choice::Grid2:
+                args.insert(args.end(), {xg2.data(), yg2.data()});
+                break;
+            case Choice::Affine:
+                args.push_back(tr.data());
+                break;
         }
     }
 
@@ -111,25 +120,6 @@ std::vector<double> probe_inputs() {
     return flat;
 }
 
-// An evaluator data argument: the record over the caller's matrix, and the
-// values the core read through zvf2evalr.
-void expect_evaluation_record(const Value &got, const std::vector<double> &matrix, int nx,
-                              int ny) {
-    ASSERT_EQ(got.kind, Value::Kind::Record);
-    ASSERT_EQ(got.fields.size(), 3u);
-    EXPECT_EQ(got.fields[0].address, matrix.data()) << "the caller's matrix, not a copy";
-    EXPECT_EQ(got.fields[1].integer, nx);
-    EXPECT_EQ(got.fields[2].integer, ny);
-    ASSERT_EQ(got.rows.size(), static_cast<std::size_t>(nx));
-    for (int i = 0; i < nx; ++i) {
-        ASSERT_EQ(got.rows[i].size(), static_cast<std::size_t>(ny));
-        for (int j = 0; j < ny; ++j) {
-            EXPECT_EQ(got.rows[i][j], matrix[static_cast<std::size_t>(i + j * nx)])
-                << "element (" << i << ", " << j << ")";
-        }
-    }
-}
-
 void expect_coordinate_record(const Value &got, const std::vector<double> &xg,
                               const std::vector<double> &yg, std::size_t nxg, std::size_t nyg,
                               int nx, int ny) {
@@ -144,51 +134,50 @@ void expect_coordinate_record(const Value &got, const std::vector<double> &xg,
 }
 
 // The transform and transform data arguments of one call, for the choice.
-void expect_transform(const Value &transform, const Value &data, Choice choice,
-                      const Inputs &in) {
+void expect_transform(const Value &transform, const Value &data, Choice choice, const Inputs &in) {
     ASSERT_EQ(transform.kind, Value::Kind::Function);
     ASSERT_NE(transform.address, nullptr);
     const auto nx = static_cast<std::size_t>(in.nx);
     const auto ny = static_cast<std::size_t>(in.ny);
     switch (choice) {
-    case Choice::Shift:
-        EXPECT_EQ(transform.function, "") << "the stub layer's own zvtr_shift1";
-        // (0,0) (1,1) (-0.5,2.25) (1.5,0.5), each coordinate plus 1.
-        EXPECT_EQ(transform.probes, (std::vector<double>{1, 1, 2, 2, 0.5, 3.25, 2.5, 1.5}));
-        EXPECT_EQ(data.kind, Value::Kind::Address);
-        EXPECT_EQ(data.address, nullptr);
-        break;
-    case Choice::Grid1:
-        EXPECT_EQ(transform.function, "zvtr1");
-        expect_coordinate_record(data, in.xg1, in.yg1, nx, ny, in.nx, in.ny);
-        if (in.nx >= 2 && in.ny >= 2) {
-            // zvtr1 at grid positions (0,0) and (1,1) reads the caller's samples.
-            ASSERT_GE(transform.probes.size(), 4u);
-            EXPECT_EQ(transform.probes[0], in.xg1[0]);
-            EXPECT_EQ(transform.probes[1], in.yg1[0]);
-            EXPECT_EQ(transform.probes[2], in.xg1[1]);
-            EXPECT_EQ(transform.probes[3], in.yg1[1]);
-        }
-        break;
-    case Choice::Grid2:
-        EXPECT_EQ(transform.function, "zvtr2f");
-        expect_coordinate_record(data, in.xg2, in.yg2, nx * ny, nx * ny, in.nx, in.ny);
-        if (in.nx >= 2 && in.ny >= 2) {
-            // zvtr2f at (1,1) reads element (1,1) of the caller's matrices.
-            ASSERT_GE(transform.probes.size(), 4u);
-            EXPECT_EQ(transform.probes[0], in.xg2[0]);
-            EXPECT_EQ(transform.probes[1], in.yg2[0]);
-            EXPECT_EQ(transform.probes[2], in.xg2[1 + nx]);
-            EXPECT_EQ(transform.probes[3], in.yg2[1 + nx]);
-        }
-        break;
-    case Choice::Affine:
-        EXPECT_EQ(transform.function, "") << "the stub layer's own zvtr_affine";
-        // (2, 0, 10, 0, 3, 20): tx = 2x + 10, ty = 3y + 20.
-        EXPECT_EQ(transform.probes, (std::vector<double>{10, 20, 12, 23, 9, 26.75, 13, 21.5}));
-        EXPECT_EQ(data.kind, Value::Kind::Address);
-        EXPECT_EQ(data.address, in.tr.data()) << "the caller's coefficients, not a copy";
-        break;
+        case Choice::Shift:
+            EXPECT_EQ(transform.function, "") << "the stub layer's own zvtr_shift1";
+            // (0,0) (1,1) (-0.5,2.25) (1.5,0.5), each coordinate plus 1.
+            EXPECT_EQ(transform.probes, (std::vector<double>{1, 1, 2, 2, 0.5, 3.25, 2.5, 1.5}));
+            EXPECT_EQ(data.kind, Value::Kind::Address);
+            EXPECT_EQ(data.address, nullptr);
+            break;
+        case Choice::Grid1:
+            EXPECT_EQ(transform.function, "zvtr1");
+            expect_coordinate_record(data, in.xg1, in.yg1, nx, ny, in.nx, in.ny);
+            if (in.nx >= 2 && in.ny >= 2) {
+                // zvtr1 at grid positions (0,0) and (1,1) reads the caller's samples.
+                ASSERT_GE(transform.probes.size(), 4u);
+                EXPECT_EQ(transform.probes[0], in.xg1[0]);
+                EXPECT_EQ(transform.probes[1], in.yg1[0]);
+                EXPECT_EQ(transform.probes[2], in.xg1[1]);
+                EXPECT_EQ(transform.probes[3], in.yg1[1]);
+            }
+            break;
+        case Choice::Grid2:
+            EXPECT_EQ(transform.function, "zvtr2f");
+            expect_coordinate_record(data, in.xg2, in.yg2, nx * ny, nx * ny, in.nx, in.ny);
+            if (in.nx >= 2 && in.ny >= 2) {
+                // zvtr2f at (1,1) reads element (1,1) of the caller's matrices.
+                ASSERT_GE(transform.probes.size(), 4u);
+                EXPECT_EQ(transform.probes[0], in.xg2[0]);
+                EXPECT_EQ(transform.probes[1], in.yg2[0]);
+                EXPECT_EQ(transform.probes[2], in.xg2[1 + nx]);
+                EXPECT_EQ(transform.probes[3], in.yg2[1 + nx]);
+            }
+            break;
+        case Choice::Affine:
+            EXPECT_EQ(transform.function, "") << "the stub layer's own zvtr_affine";
+            // (2, 0, 10, 0, 3, 20): tx = 2x + 10, ty = 3y + 20.
+            EXPECT_EQ(transform.probes, (std::vector<double>{10, 20, 12, 23, 9, 26.75, 13, 21.5}));
+            EXPECT_EQ(data.kind, Value::Kind::Address);
+            EXPECT_EQ(data.address, in.tr.data()) << "the caller's coefficients, not a copy";
+            break;
     }
 }
 
@@ -220,7 +209,7 @@ TEST_P(ContourStub, ReadsTheCallersMatrixInPlaceThroughZvf2evalr) {
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args[0].kind, Value::Kind::Function);
     EXPECT_EQ(call->args[0].function, "zvf2evalr");
-    expect_evaluation_record(call->args[1], in.z, in.nx, in.ny);
+    gridcheck::expect_evaluated(call->args[1], in.z.data(), in.z, in.nx, in.ny);
     EXPECT_EQ(call->args[2].integer, 6);
     EXPECT_EQ(call->args[3].integer, 5);
 }
@@ -257,13 +246,12 @@ TEST_P(ContourStub, PassesZeroExtentsThrough) {
         ASSERT_NE(call, nullptr);
         EXPECT_EQ(call->args[2].integer, in.nx);
         EXPECT_EQ(call->args[3].integer, in.ny);
-        expect_evaluation_record(call->args[1], in.z, in.nx, in.ny);
+        gridcheck::expect_evaluated(call->args[1], in.z.data(), in.z, in.nx, in.ny);
         expect_transform(call->args[10], call->args[11], GetParam().choice, in);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllContourStubs, ContourStub, testing::ValuesIn(contour_stubs),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(AllContourStubs, ContourStub, testing::ValuesIn(contour_stubs), case_name);
 
 // ----------------------------------------------------------------- vectors
 
@@ -288,11 +276,11 @@ TEST_P(VectorStub, ReadsBothComponentsInPlaceWithTheStubsExtents) {
     EXPECT_EQ(call->args[0].function, "zvf2evalr");
     {
         SCOPED_TRACE("first component");
-        expect_evaluation_record(call->args[1], in.u, in.nx, in.ny);
+        gridcheck::expect_evaluated(call->args[1], in.u.data(), in.u, in.nx, in.ny);
     }
     {
         SCOPED_TRACE("second component");
-        expect_evaluation_record(call->args[2], in.v, in.nx, in.ny);
+        gridcheck::expect_evaluated(call->args[2], in.v.data(), in.v, in.nx, in.ny);
     }
     EXPECT_NE(call->args[1].address, call->args[2].address) << "one record per component";
     EXPECT_EQ(call->args[3].kind, Value::Kind::Integer);
@@ -326,8 +314,8 @@ TEST_P(VectorStub, PassesZeroExtentsThrough) {
         ASSERT_NE(call, nullptr);
         EXPECT_EQ(call->args[3].integer, in.nx);
         EXPECT_EQ(call->args[4].integer, in.ny);
-        expect_evaluation_record(call->args[1], in.u, in.nx, in.ny);
-        expect_evaluation_record(call->args[2], in.v, in.nx, in.ny);
+        gridcheck::expect_evaluated(call->args[1], in.u.data(), in.u, in.nx, in.ny);
+        gridcheck::expect_evaluated(call->args[2], in.v.data(), in.v, in.nx, in.ny);
         expect_transform(call->args[6], call->args[7], GetParam().choice, in);
     }
 }

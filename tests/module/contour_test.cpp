@@ -42,33 +42,24 @@ namespace {
 using zvcore::Call;
 using zvcore::Value;
 
-// n values start, start + step, ...; at least one element, so that even an
-// empty array has an address of its own.
-std::vector<double> ramp(std::size_t n, double start, double step) {
-    std::vector<double> values(n > 0 ? n : 1);
-    for (std::size_t k = 0; k < values.size(); ++k)
-        values[k] = start + step * static_cast<double>(k);
-    return values;
-}
-
 // The arrays of one call, every value distinct so that a swapped argument
 // shows.  Matrices are Fortran matrices: element (i, j) at i + j * nx.
 struct Arrays {
     static constexpr int nx = 4;
     static constexpr int ny = 3;
     static constexpr std::size_t cells = nx * ny;
-    std::vector<double> z = ramp(cells, 0.5, 1.0);
-    std::vector<double> u = ramp(cells, -1.25, -0.5);
+    std::vector<double> z = gridcheck::ramp(cells, 0.5, 1.0);
+    std::vector<double> u = gridcheck::ramp(cells, -1.25, -0.5);
     // The second component has a shape of its own, 2 x 7, but at least the
     // first component's number of elements.
     static constexpr int vnx = 2;
     static constexpr int vny = 7;
-    std::vector<double> v = ramp(vnx * vny, 1000.0, 2.0);
-    std::vector<double> levels = ramp(5, -3.0, 0.75);
-    std::vector<double> xg1 = ramp(nx, 10.0, 2.0);
-    std::vector<double> yg1 = ramp(ny, -3.0, -0.5);
-    std::vector<double> xg2 = ramp(cells, 100.0, 0.25);
-    std::vector<double> yg2 = ramp(cells, -200.0, 0.125);
+    std::vector<double> v = gridcheck::ramp(vnx * vny, 1000.0, 2.0);
+    std::vector<double> levels = gridcheck::ramp(5, -3.0, 0.75);
+    std::vector<double> xg1 = gridcheck::ramp(nx, 10.0, 2.0);
+    std::vector<double> yg1 = gridcheck::ramp(ny, -3.0, -0.5);
+    std::vector<double> xg2 = gridcheck::ramp(cells, 100.0, 0.25);
+    std::vector<double> yg2 = gridcheck::ramp(cells, -200.0, 0.125);
     std::vector<double> tr{2, 0, 10, 0, 3, 20};  // tx = 2x + 10, ty = 3y + 20
     double scale = 0.375;
     int bounds[4] = {0, 3, 9, 2};  // neither 1-based nor in order: passed as they are
@@ -275,7 +266,8 @@ TEST_F(ContourEdge, WholeMatrixCountsFromItsExtentsWhateverTheBounds) {
         SCOPED_TRACE("z(" + std::to_string(c.lower1) + ":" + std::to_string(c.upper1) + ", " +
                      std::to_string(c.lower2) + ":" + std::to_string(c.upper2) + ")");
         zvcore::clear();
-        const std::vector<double> z = ramp(static_cast<std::size_t>(c.nx * c.ny), 1.0, 1.0);
+        const std::vector<double> z =
+            gridcheck::ramp(static_cast<std::size_t>(c.nx * c.ny), 1.0, 1.0);
 
         drive_zvcontour_0_all_bounds(z.data(), c.lower1, c.upper1, c.lower2, c.upper2,
                                      levels.data(), 2);
@@ -294,9 +286,9 @@ TEST_F(ContourEdge, StridedSectionsReachTheCoreAsContiguousCopies) {
     constexpr int mx = 20;
     constexpr int nx = 10;
     constexpr int ny = 3;
-    const std::vector<double> z = ramp(mx * ny, 1.0, 1.0);
-    const std::vector<double> xg = ramp(mx * ny, 100.0, 0.5);
-    const std::vector<double> yg = ramp(mx * ny, -100.0, -0.5);
+    const std::vector<double> z = gridcheck::ramp(mx * ny, 1.0, 1.0);
+    const std::vector<double> xg = gridcheck::ramp(mx * ny, 100.0, 0.5);
+    const std::vector<double> yg = gridcheck::ramp(mx * ny, -100.0, -0.5);
     const std::vector<double> levels = {2.0, 4.0};
     const std::vector<double> z_before = z, xg_before = xg, yg_before = yg;
     // The section of a, with leading dimension nx.

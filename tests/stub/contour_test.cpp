@@ -45,15 +45,6 @@ const Case vector_stubs[] = {
 
 std::string case_name(const testing::TestParamInfo<Case> &param) { return param.param.stub; }
 
-// n values start, start + step, ...; at least one element, so that even an
-// empty matrix has an address of its own.
-std::vector<double> ramp(std::size_t n, double start, double step) {
-    std::vector<double> values(n > 0 ? n : 1);
-    for (std::size_t k = 0; k < values.size(); ++k)
-        values[k] = start + step * static_cast<double>(k);
-    return values;
-}
-
 // The inputs of one call, every value distinct so that a swapped or
 // recomputed argument shows.  Matrices are Fortran matrices: element (i, j)
 // at i + j * nx.
@@ -70,14 +61,14 @@ struct Inputs {
 
     Inputs(int nx_, int ny_) : nx(nx_), ny(ny_) {
         const std::size_t cells = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
-        z = ramp(cells, 0.5, 1.0);
-        u = ramp(cells, -1.25, -0.5);
-        v = ramp(cells, 1000.0, 2.0);
-        levels = ramp(static_cast<std::size_t>(nlevel), -3.0, 0.75);
-        xg1 = ramp(static_cast<std::size_t>(nx), 10.0, 2.0);
-        yg1 = ramp(static_cast<std::size_t>(ny), -3.0, -0.5);
-        xg2 = ramp(cells, 100.0, 0.25);
-        yg2 = ramp(cells, -200.0, 0.125);
+        z = gridcheck::ramp(cells, 0.5, 1.0);
+        u = gridcheck::ramp(cells, -1.25, -0.5);
+        v = gridcheck::ramp(cells, 1000.0, 2.0);
+        levels = gridcheck::ramp(static_cast<std::size_t>(nlevel), -3.0, 0.75);
+        xg1 = gridcheck::ramp(static_cast<std::size_t>(nx), 10.0, 2.0);
+        yg1 = gridcheck::ramp(static_cast<std::size_t>(ny), -3.0, -0.5);
+        xg2 = gridcheck::ramp(cells, 100.0, 0.25);
+        yg2 = gridcheck::ramp(cells, -200.0, 0.125);
     }
 
     // The trailing coordinate arguments of the choice.

@@ -1,5 +1,5 @@
-// Checks shared by the stub and module tests of the plots that the core
-// reads through an evaluator.
+// Test data and checks shared by the stub and module tests of the plots that
+// the core reads through an evaluator.
 #ifndef ZEVRIX_TESTS_SUPPORT_GRID_CHECKS_H
 #define ZEVRIX_TESTS_SUPPORT_GRID_CHECKS_H
 
@@ -11,6 +11,17 @@
 #include "recorder.h"
 
 namespace gridcheck {
+
+// n values start, start + step, ...: distinct values, so that a swapped or
+// recomputed argument shows.  At least one element, so that even an empty
+// array has an address of its own.
+inline std::vector<double> ramp(std::size_t n, double start, double step) {
+    std::vector<double> values(n > 0 ? n : 1);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        values[k] = start + step * static_cast<double>(k);
+    }
+    return values;
+}
 
 // An evaluator's data as the core recorded it: the evaluation-grid record
 // over the matrix at data (not checked when data is null: a copy lies at an

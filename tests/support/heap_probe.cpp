@@ -1,0 +1,63 @@
+#include "heap_probe.h"
+
+#include <atomic>
+#include <cstddef>
+
+#ifndef ZEVRIX_HEAP_PROBE_DISABLED
+
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *block, std::size_t size);
+}
+
+namespace {
+
+std::atomic<std::size_t> allocation_count{0};
+std::atomic<std::size_t> refusals_left{0};
+
+// True when this allocation is to fail.
+bool refused() {
+    allocation_count.fetch_add(1, std::memory_order_relaxed);
+    std::size_t left = refusals_left.load(std::memory_order_relaxed);
+    while (left > 0) {
+        if (refusals_left.compare_exchange_weak(left, left - 1)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" {
+
+void *malloc(std::size_t size) { return refused() ? nullptr : __libc_malloc(size); }
+
+void *calloc(std::size_t count, std::size_t size) {
+    return refused() ? nullptr : __libc_calloc(count, size);
+}
+
+void *realloc(void *block, std::size_t size) {
+    return refused() ? nullptr : __libc_realloc(block, size);
+}
+
+}  // extern "C"
+
+namespace heap_probe {
+
+bool available() { return true; }
+std::size_t allocations() { return allocation_count.load(); }
+void refuse_next(std::size_t count) { refusals_left.store(count); }
+
+}  // namespace heap_probe
+
+#else
+
+namespace heap_probe {
+
+bool available() { return false; }
+std::size_t allocations() { return 0; }
+void refuse_next(std::size_t) {}
+
+}  // namespace heap_probe
+
+#endif

@@ -18,6 +18,8 @@ module zevrix_stubs
     ! Shade plots.
     public :: zvshade07, zvshade17, zvshade27, zvshade7
     public :: zvshades07, zvshades17, zvshades27, zvshades7
+    ! Images and gridding.
+    public :: zvimagef95, zvimagefr07, zvimagefr17, zvimagefr27, zvimagefr7, zvgriddataf95
 
     ! Simple arrays.
     interface
@@ -305,5 +307,64 @@ module zevrix_stubs
             integer, dimension(80), intent(in) :: defined
             real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
         end subroutine zvshades7
+    end interface
+    ! Images and gridding.  The data, coordinates and points are only read:
+    ! copied in, never written back.  The coordinates give the corners of the
+    ! cells, one more than the data in each direction; the 2-D ones are read
+    ! with leading dimension ld + 1.  tr holds the six affine coefficients.
+    ! The gridding result zg is written whole by the stub, so the copy of a
+    ! section is written back.
+    interface
+        subroutine zvimagef95(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                              dxmin, dxmax, dymin, dymax)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny
+            real(kind=zv_real), intent(in) :: z(nx, ny)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              dxmin, dxmax, dymin, dymax
+        end subroutine zvimagef95
+
+        subroutine zvimagefr07(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                               valuemin, valuemax, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              valuemin, valuemax
+        end subroutine zvimagefr07
+
+        subroutine zvimagefr17(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                               valuemin, valuemax, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(nx + 1), yg(ny + 1)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              valuemin, valuemax
+        end subroutine zvimagefr17
+
+        subroutine zvimagefr27(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                               valuemin, valuemax, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(ld + 1, ny + 1), yg(ld + 1, ny + 1)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              valuemin, valuemax
+        end subroutine zvimagefr27
+
+        subroutine zvimagefr7(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                              valuemin, valuemax, tr, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), tr(6)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              valuemin, valuemax
+        end subroutine zvimagefr7
+
+        subroutine zvgriddataf95(x, y, z, npts, xg, gx, yg, gy, zg, type, data)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: npts, gx, gy, type
+            real(kind=zv_real), intent(in) :: x(npts), y(npts), z(npts), xg(gx), yg(gy), data
+            real(kind=zv_real), intent(out) :: zg(gx, gy)
+        end subroutine zvgriddataf95
     end interface
 end module zevrix_stubs

@@ -2,7 +2,8 @@
 ! sample (the module procedure zvline takes array sections) and the sample
 ! points (a stub with an explicit count); contours of a matrix built from the
 ! samples, and the same matrix shaded between levels; a box labelled by the
-! program's own label procedure.  Then the core's version is printed.
+! program's own label procedure.  Then the core's version is printed.  A
+! page of gridded samples shows them as images.
 program first_plot
     use zevrix
     implicit none
@@ -61,6 +62,8 @@ program first_plot
     call zvlab('share of the width', 'share of the height', 'Labels from the program')
     call zvgver(version)
     print '(2a)', 'core version: ', trim(version)
+    ! A page of images of gridded samples.
+    call image_page(n, x)
 
     call zvend()
 end program first_plot
@@ -85,3 +88,32 @@ subroutine axis_label(axis, value, label, length)
     end if
     if (status /= 0) label = '*'
 end subroutine axis_label
+
+! Samples of x**2 scattered along the falling diagonal, gridded onto the
+! n x n grid of the samples (zvgriddata) and drawn as an image (zvimage);
+! then the same grid through the corners of its cells, half a step either
+! side of each sample (zvimagefr_1).
+subroutine image_page(n, x)
+    use zevrix
+    implicit none
+    integer, parameter :: dp = kind(1.0d0)
+    integer, intent(in) :: n
+    real(kind=dp), intent(in) :: x(n)
+    real(kind=dp) :: grid(n, n), corners(n + 1)
+    integer :: i
+
+    call zvgriddata(x, x(n:1:-1), x**2, x, x, grid, 1, 0.0_dp)
+
+    call zvadv(0)
+    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
+    call zvimage(grid, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
+                 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp)
+
+    do i = 1, n + 1
+        corners(i) = (real(i, dp) - 1.5_dp) / real(n - 1, dp)
+    end do
+    call zvadv(0)
+    call zvenv(-0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 1, 0)
+    call zvimagefr_1(grid, -0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 0.0_dp, 1.0_dp, &
+                     0.0_dp, 1.0_dp, corners, corners)
+end subroutine image_page

@@ -16,6 +16,9 @@ module zevrixp
     public :: zvlab, zvptex, zvptex3, zvmtex, zvmtex3, zvbox, zvaxes, zvbox3
     public :: zvgver, zvgfnam, zvgdev
 
+    ! Text at points.
+    public :: zvstring, zvstring3
+
 contains
 
     include 'contour.inc'

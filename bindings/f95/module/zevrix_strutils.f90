@@ -18,7 +18,9 @@ contains
 
         if (len(cstring) == 0) return
         cstring = fstring
-        last = min(len_trim(cstring), len(cstring) - 1)
+        ! The last non-blank lies in the part of fstring that fits: the rest
+        ! of cstring is padding, which is not searched.
+        last = min(len_trim(fstring(1:min(len(fstring), len(cstring)))), len(cstring) - 1)
         cstring(last + 1:last + 1) = achar(0)
     end subroutine zvstrf2c
 

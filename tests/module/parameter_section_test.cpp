@@ -51,6 +51,9 @@ struct SectionCase {
 };
 
 void PrintTo(const SectionCase &c, std::ostream *out) { *out << c.procedure; }
+std::string case_name(const testing::TestParamInfo<SectionCase> &param) {
+    return param.param.procedure;
+}
 
 const Call &only_call(const char *name) {
     if (zvcore::calls().size() != 1 || zvcore::count(name) != 1) {
@@ -112,9 +115,7 @@ INSTANTIATE_TEST_SUITE_P(All, ParameterSectionContour,
                                          SectionCase{"zvcontour_1_all", Grid1},
                                          SectionCase{"zvcontour_2_all", Grid2},
                                          SectionCase{"zvcontour_tr_all", Affine}),
-                         [](const testing::TestParamInfo<SectionCase> &param) {
-                             return std::string(param.param.procedure);
-                         });
+                         case_name);
 
 class ParameterSectionVectors : public testing::TestWithParam<SectionCase> {};
 
@@ -133,8 +134,6 @@ INSTANTIATE_TEST_SUITE_P(All, ParameterSectionVectors,
                                          SectionCase{"zvvectors_1", Grid1},
                                          SectionCase{"zvvectors_2", Grid2},
                                          SectionCase{"zvvectors_tr", Affine}),
-                         [](const testing::TestParamInfo<SectionCase> &param) {
-                             return std::string(param.param.procedure);
-                         });
+                         case_name);
 
 }  // namespace

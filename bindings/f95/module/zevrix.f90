@@ -7,7 +7,7 @@ module zevrix
     use zevrix_kinds, only: zv_real
     implicit none
     public
-    private :: zv_real
+    private :: zv_real, copy_to_integers
 
     ! Simple arrays and colour maps.
     private :: integer_flags
@@ -83,7 +83,7 @@ contains
 
         call zvstrf2c(name, string1)
         call zvsetmapformc(mapform)
-        s1 = transfer(string1, s1)
+        call copy_to_integers(string1, s1)
         call zvmap7(s1, minx, maxx, miny, maxy)
     end subroutine zvmap1
 
@@ -96,7 +96,7 @@ contains
 
         call zvstrf2c(name, string1)
         call zvclearmapformc()
-        s1 = transfer(string1, s1)
+        call copy_to_integers(string1, s1)
         call zvmap7(s1, minx, maxx, miny, maxy)
     end subroutine zvmap2
 
@@ -116,5 +116,7 @@ contains
         call zvclearmapformc()
         call zvmeridians7(dlong, dlat, minlong, maxlong, minlat, maxlat)
     end subroutine zvmeridians2
+
+    include 'text_buffer_copy.inc'
 
 end module zevrix

@@ -1,7 +1,10 @@
 ! Explicit interfaces of the stubs that the module procedures call.  Their
 ! array dummies are explicit-shape or assumed-size, so GNU Fortran itself
 ! passes a contiguous array in place and makes a contiguous copy of a
-! strided section, which it writes back after the call.
+! strided section.  An array the core only reads is intent(in): its copy is
+! released after the call and never written back, since the caller's
+! section may lie in read-only storage (a section of a named constant).
+! Only an array the core writes is written back.
 module zevrix_stubs
     implicit none
     private
@@ -21,7 +24,7 @@ module zevrix_stubs
         subroutine zvlinef95(n, x, y)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: n
-            real(kind=zv_real), dimension(*) :: x, y
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
         end subroutine zvlinef95
     end interface
 
@@ -31,52 +34,52 @@ module zevrix_stubs
         subroutine zvcon07(z, nx, ny, kx, lx, ky, ly, clevel, nlevel)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny, kx, lx, ky, ly, nlevel
-            real(kind=zv_real) :: z(nx, ny), clevel(nlevel)
+            real(kind=zv_real), intent(in) :: z(nx, ny), clevel(nlevel)
         end subroutine zvcon07
 
         subroutine zvcon17(z, nx, ny, kx, lx, ky, ly, clevel, nlevel, xg, yg)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny, kx, lx, ky, ly, nlevel
-            real(kind=zv_real) :: z(nx, ny), clevel(nlevel), xg(nx), yg(ny)
+            real(kind=zv_real), intent(in) :: z(nx, ny), clevel(nlevel), xg(nx), yg(ny)
         end subroutine zvcon17
 
         subroutine zvcon27(z, nx, ny, kx, lx, ky, ly, clevel, nlevel, xg, yg)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny, kx, lx, ky, ly, nlevel
-            real(kind=zv_real) :: z(nx, ny), clevel(nlevel), xg(nx, ny), yg(nx, ny)
+            real(kind=zv_real), intent(in) :: z(nx, ny), clevel(nlevel), xg(nx, ny), yg(nx, ny)
         end subroutine zvcon27
 
         subroutine zvcont7(z, nx, ny, kx, lx, ky, ly, clevel, nlevel, tr)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny, kx, lx, ky, ly, nlevel
-            real(kind=zv_real) :: z(nx, ny), clevel(nlevel), tr(6)
+            real(kind=zv_real), intent(in) :: z(nx, ny), clevel(nlevel), tr(6)
         end subroutine zvcont7
 
         subroutine zvvec07(u, v, nx, ny, scale)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny
-            real(kind=zv_real) :: u(nx, ny), v(nx, ny)
+            real(kind=zv_real), intent(in) :: u(nx, ny), v(nx, ny)
             real(kind=zv_real), intent(in) :: scale
         end subroutine zvvec07
 
         subroutine zvvec17(u, v, nx, ny, scale, xg, yg)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny
-            real(kind=zv_real) :: u(nx, ny), v(nx, ny), xg(nx), yg(ny)
+            real(kind=zv_real), intent(in) :: u(nx, ny), v(nx, ny), xg(nx), yg(ny)
             real(kind=zv_real), intent(in) :: scale
         end subroutine zvvec17
 
         subroutine zvvec27(u, v, nx, ny, scale, xg, yg)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny
-            real(kind=zv_real) :: u(nx, ny), v(nx, ny), xg(nx, ny), yg(nx, ny)
+            real(kind=zv_real), intent(in) :: u(nx, ny), v(nx, ny), xg(nx, ny), yg(nx, ny)
             real(kind=zv_real), intent(in) :: scale
         end subroutine zvvec27
 
         subroutine zvvect7(u, v, nx, ny, scale, tr)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny
-            real(kind=zv_real) :: u(nx, ny), v(nx, ny), tr(6)
+            real(kind=zv_real), intent(in) :: u(nx, ny), v(nx, ny), tr(6)
             real(kind=zv_real), intent(in) :: scale
         end subroutine zvvect7
     end interface

@@ -23,5 +23,6 @@ contains
 
     include 'contour.inc'
     include 'text.inc'
+    include 'text_buffer_copy.inc'
 
 end module zevrixp

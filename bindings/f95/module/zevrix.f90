@@ -91,4 +91,6 @@ contains
         call zvmeridians7(dlong, dlat, minlong, maxlong, minlat, maxlat)
     end subroutine zvmeridians2
 
+    include 'legend.inc'
+
 end module zevrix

@@ -11,7 +11,7 @@ module legend_drivers
     implicit none
     private
     public :: drive_zvlegend_1, drive_zvlegend_2, drive_zvlegend_sections
-    public :: drive_zvcolorbar_1, drive_zvcolorbar_2, drive_zvstripc
+    public :: drive_zvcolorbar_1, drive_zvcolorbar_2
 
     integer, parameter :: dp = c_double
     integer, parameter :: most = 6
@@ -117,19 +117,24 @@ contains
                           reshape(reals(24, 3 * n_axes), (/ n_axes, 3 /)))
     end subroutine drive_zvcolorbar_2
 
-    ! zvstripc with the two logicals given as their storage, the texts
-    ! 'x spec  ', 'y spec ', 'pen 1  ' to 'pen 4  ', 'x label ', 'y label  ',
-    ! 'top ' and the pattern's numbers; id receives what the core writes.
-    subroutine drive_zvstripc(y_ascl_bits, acc_bits, id) bind(C, name='drive_zvstripc')
-        integer(c_int), value :: y_ascl_bits, acc_bits
-        integer(c_int), intent(inout) :: id
-        character(len=7), dimension(4), parameter :: pens = (/ 'pen 1  ', 'pen 2  ', &
-            'pen 3  ', 'pen 4  ' /)
-
-        call zvstripc(id, 'x spec  ', 'y spec ', 4.25_dp, 5.25_dp, 6.25_dp, 7.25_dp, 8.25_dp, &
-                      9.25_dp, 10.25_dp, transfer(y_ascl_bits, .true.), &
-                      transfer(acc_bits, .true.), 113, 114, ints(15, 4), ints(16, 4), pens, &
-                      'x label ', 'y label  ', 'top ')
-    end subroutine drive_zvstripc
-
 end module legend_drivers
+
+! zvstripc with the C side's storage as its two logicals.  A plain external
+! procedure, called as Fortran passes a logical, by reference: the storage
+! may hold any bit pattern, and only zvstripc's conversion reads it.  The
+! texts are 'x spec  ', 'y spec ', 'pen 1  ' to 'pen 4  ', 'x label ',
+! 'y label  ', 'top '; the numbers follow the pattern; id receives what the
+! core writes.
+subroutine drive_zvstripc(y_ascl, acc, id)
+    use zevrix, only: zvstripc
+    implicit none
+    integer, parameter :: dp = kind(1.0d0)
+    logical, intent(in) :: y_ascl, acc
+    integer, intent(inout) :: id
+    character(len=7), dimension(4), parameter :: pens = (/ 'pen 1  ', 'pen 2  ', 'pen 3  ', &
+        'pen 4  ' /)
+
+    call zvstripc(id, 'x spec  ', 'y spec ', 4.25_dp, 5.25_dp, 6.25_dp, 7.25_dp, 8.25_dp, &
+                  9.25_dp, 10.25_dp, y_ascl, acc, 113, 114, (/ 15001, 15002, 15003, 15004 /), &
+                  (/ 16001, 16002, 16003, 16004 /), pens, 'x label ', 'y label  ', 'top ')
+end subroutine drive_zvstripc

@@ -20,7 +20,8 @@ void drive_zvlegend_sections();
 void drive_zvcolorbar_1(int n_labels, const double *storage, const int *n_values, double *width,
                         double *height);
 void drive_zvcolorbar_2(int n_options, int n_labels, int n_axes);
-void drive_zvstripc(int y_ascl_bits, int acc_bits, int *id);
+// Called as Fortran calls: the two logicals are the storage at these addresses.
+void drive_zvstripc_(const int *y_ascl_bits, const int *acc_bits, int *id);
 }
 
 namespace {
@@ -242,7 +243,7 @@ TEST_F(LegendProcedures, StripChartHandsNineTrimmedTextsAndTheFlagsAsOneOrZero) 
         zvcore::clear();
         zvcore::set_outputs("c_zvstripc", {7});
         int id = 0;
-        drive_zvstripc(c.y_ascl_bits, c.acc_bits, &id);
+        drive_zvstripc_(&c.y_ascl_bits, &c.acc_bits, &id);
 
         const Call &call = only("c_zvstripc");
         ASSERT_EQ(call.args.size(), 20u);

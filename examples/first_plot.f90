@@ -64,6 +64,8 @@ program first_plot
     call zverry(x(1:n:2), y(1:n:2) - 0.05_dp, y(1:n:2) + 0.05_dp)
     call zvcol0(3)
     call zvhist(y, 0.0_dp, 1.0_dp, 5, 0)
+    ! A page of the parabola with a legend and a colour bar.
+    call legend_page(n, x, y)
 
     call zvend()
 end program first_plot
@@ -88,3 +90,40 @@ subroutine axis_label(axis, value, label, length)
     end if
     if (status /= 0) label = '*'
 end subroutine axis_label
+
+! The parabola and its samples again, with a legend naming the line and the
+! points, and a colour bar of eleven shades from 0 to 1 labelled "share".
+! The legend's entries come from the sizes of its arrays (zvlegend_2); the
+! colour bar's counts too (zvcolorbar_2).
+subroutine legend_page(n, x, y)
+    use zevrix
+    implicit none
+    integer, parameter :: dp = kind(1.0d0)
+    integer, intent(in) :: n
+    real(kind=dp), intent(in) :: x(n), y(n)
+    real(kind=dp) :: legend_width, legend_height, bar_width, bar_height
+    real(kind=dp) :: shades(1, 11)
+    integer :: i
+
+    call zvadv(0)
+    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0, 0)
+    call zvcol0(2)
+    call zvline(x, y)
+    call zvcol0(4)
+    call zvpoinf95(n, x, y, 9)
+
+    ! Entry 1 draws a line in colour 2, entry 2 symbol 9 in colour 4.
+    call zvlegend_2(legend_width, legend_height, 0, 0, 0.05_dp, 0.05_dp, 0.2_dp, 15, 1, 1, 0, 0, &
+                    (/ 4, 8 /), 1.0_dp, 1.0_dp, 2.0_dp, 1.0_dp, (/ 1, 1 /), &
+                    (/ 'x**2    ', 'samples ' /), (/ 0, 0 /), (/ 0, 0 /), (/ 0.0_dp, 0.0_dp /), &
+                    (/ 0.0_dp, 0.0_dp /), (/ 2, 0 /), (/ 1, 0 /), (/ 2.0_dp, 0.0_dp /), &
+                    (/ 0, 4 /), (/ 0.0_dp, 1.0_dp /), (/ 0, 1 /), (/ '  ', '9 ' /))
+
+    do i = 1, 11
+        shades(1, i) = real(i - 1, dp) / 10.0_dp
+    end do
+    call zvcolorbar_2(bar_width, bar_height, 0, 0, 0.05_dp, 0.0_dp, 0.05_dp, 0.5_dp, 0, 1, 1, &
+                      0.0_dp, 0.0_dp, 0, 0.0_dp, (/ 0 /), (/ 'share' /), (/ 'bcvtm' /), &
+                      (/ 0.0_dp /), (/ 0 /), (/ 11 /), shades)
+    print '(a, 2f8.3)', 'legend size: ', legend_width, legend_height
+end subroutine legend_page

@@ -118,5 +118,6 @@ contains
     end subroutine zvmeridians2
 
     include 'text_buffer_copy.inc'
+    include 'legend.inc'
 
 end module zevrix

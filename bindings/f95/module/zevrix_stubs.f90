@@ -403,5 +403,69 @@ module zevrix_stubs
             real(kind=zv_real), dimension(*), intent(in) :: intensity, coord1, coord2, coord3, &
                                                             alpha
         end subroutine zvscmap1la2f95
+    ! Legends, colour bars and strip charts.  The character arrays of a
+    ! legend or colour bar travel through the stub layer's text-array slots:
+    ! each is converted into its slot first, and the consuming stub takes
+    ! both of its slots.  Every array here is only read by the core.
+    public :: zvlegend07_cnv_text, zvlegend07, zvcolorbar07, zvstripcf95
+    interface
+        ! n elements of text, each of its own hidden length, into slot id
+        ! (1 and 2 for the legend, 3 and 4 for the colour bar).
+        subroutine zvlegend07_cnv_text(id, n, text)
+            integer, intent(in) :: id, n
+            character(len=*), dimension(*), intent(in) :: text
+        end subroutine zvlegend07_cnv_text
+
+        ! Entry texts from slot 1, symbols from slot 2; every array holds
+        ! nlegend elements.  The core writes the legend's size.
+        subroutine zvlegend07(width, height, option, position, x, y, plot_width, bg_colour, &
+                              bb_colour, bb_style, nrow, ncolumn, nlegend, entry_options, &
+                              text_offset, text_scale, text_spacing, text_justification, &
+                              text_colours, box_colours, box_patterns, box_scales, &
+                              box_line_widths, line_colours, line_styles, line_widths, &
+                              symbol_colours, symbol_scales, symbol_numbers)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(inout) :: width, height
+            integer, intent(in) :: option, position, bg_colour, bb_colour, bb_style, nrow, &
+                                   ncolumn, nlegend
+            real(kind=zv_real), intent(in) :: x, y, plot_width, text_offset, text_scale, &
+                                              text_spacing, text_justification
+            integer, dimension(*), intent(in) :: entry_options, text_colours, box_colours, &
+                                                 box_patterns, line_colours, line_styles, &
+                                                 symbol_colours, symbol_numbers
+            real(kind=zv_real), dimension(*), intent(in) :: box_scales, box_line_widths, &
+                                                            line_widths, symbol_scales
+        end subroutine zvlegend07
+
+        ! Labels from slot 3, axis options from slot 4.  values has one row
+        ! per axis; row i holds n_values(i) values.
+        subroutine zvcolorbar07(width, height, option, position, x, y, x_length, y_length, &
+                                bg_colour, bb_colour, bb_style, low_cap_colour, &
+                                high_cap_colour, cont_colour, cont_width, n_labels, &
+                                label_opts, n_axes, ticks, sub_ticks, n_values, values)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(inout) :: width, height
+            integer, intent(in) :: option, position, bg_colour, bb_colour, bb_style, &
+                                   cont_colour, n_labels, n_axes
+            real(kind=zv_real), intent(in) :: x, y, x_length, y_length, low_cap_colour, &
+                                              high_cap_colour, cont_width
+            integer, dimension(*), intent(in) :: label_opts, sub_ticks, n_values
+            real(kind=zv_real), dimension(*), intent(in) :: ticks
+            real(kind=zv_real), dimension(n_axes, *), intent(in) :: values
+        end subroutine zvcolorbar07
+
+        ! Nine texts in text buffers; legline1 to legline4 are the pens'
+        ! legends.  The core writes the strip chart's id.
+        subroutine zvstripcf95(id, xspec, yspec, xmin, xmax, xjump, ymin, ymax, xlpos, ylpos, &
+                               y_ascl, acc, colbox, collab, colline, styline, legline1, &
+                               legline2, legline3, legline4, labx, laby, labtop)
+            use zevrix_kinds, only: zv_real
+            integer, intent(inout) :: id
+            integer, dimension(80), intent(in) :: xspec, yspec, legline1, legline2, legline3, &
+                                                  legline4, labx, laby, labtop
+            real(kind=zv_real), intent(in) :: xmin, xmax, xjump, ymin, ymax, xlpos, ylpos
+            integer, intent(in) :: y_ascl, acc, colbox, collab
+            integer, dimension(*), intent(in) :: colline, styline
+        end subroutine zvstripcf95
     end interface
 end module zevrix_stubs

@@ -403,6 +403,8 @@ module zevrix_stubs
             real(kind=zv_real), dimension(*), intent(in) :: intensity, coord1, coord2, coord3, &
                                                             alpha
         end subroutine zvscmap1la2f95
+    end interface
+
     ! Legends, colour bars and strip charts.  The character arrays of a
     ! legend or colour bar travel through the stub layer's text-array slots:
     ! each is converted into its slot first, and the consuming stub takes
@@ -468,4 +470,5 @@ module zevrix_stubs
             integer, dimension(*), intent(in) :: colline, styline
         end subroutine zvstripcf95
     end interface
+
 end module zevrix_stubs

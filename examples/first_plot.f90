@@ -1,9 +1,9 @@
 ! What a first program draws, page by page: a parabola through every second
 ! sample (the module procedure zvline takes array sections) and the sample
 ! points (a stub with an explicit count); contours of a matrix built from the
-! samples; a box labelled by the program's own label procedure.  Then the
-! core's version is printed.  A page of measurements shows points, error
-! bars and a histogram.
+! samples, and the same matrix shaded between levels; a box labelled by the
+! program's own label procedure.  Then the core's version is printed.  A
+! page of measurements shows points, error bars and a histogram.
 program first_plot
     use zevrix
     implicit none
@@ -40,7 +40,16 @@ program first_plot
     call zvcontour_1(spread(x**2, 2, n) + spread(x**2, 1, n), 1, n, 1, n, &
                      (/ 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp /), x, x)
 
-    ! A third page: a box whose numeric labels come from this program's own
+    ! A shaded page: the same matrix shaded between the contour levels, its
+    ! grid placed at the samples' coordinates.
+    call zvadv(0)
+    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
+    call zvshades_multiple_1(spread(x**2, 2, n) + spread(x**2, 1, n), '', &
+                             0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
+                             (/ 0.0_dp, 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp, 2.0_dp /), &
+                             1.0_dp, 0, 0.0_dp, x, x)
+
+    ! A further page: a box whose numeric labels come from this program's own
     ! label procedure while it is registered, axis labels and a title; then
     ! the core's version, on standard output.
     call zvadv(0)

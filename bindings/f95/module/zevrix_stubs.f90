@@ -18,6 +18,9 @@ module zevrix_stubs
     public :: zvsetopt7, zvspal17, zvstart7, zvlab7, zvmtex7, zvmtex37, zvbox7, zvptex7
     public :: zvaxes7, zvptex37, zvbox37
     public :: zvmap7, zvmeridians7, zvsetmapformc, zvclearmapformc, zvparseopts7
+    ! Shade plots.
+    public :: zvshade07, zvshade17, zvshade27, zvshade7
+    public :: zvshades07, zvshades17, zvshades27, zvshades7
 
     ! Simple arrays.
     interface
@@ -469,6 +472,93 @@ module zevrix_stubs
             integer, intent(in) :: y_ascl, acc, colbox, collab
             integer, dimension(*), intent(in) :: colline, styline
         end subroutine zvstripcf95
+    end interface
+
+    ! Shade plots.  Every array is only read: copied in, never written back.
+    ! defined is the integer variable of a text buffer, which the stubs do
+    ! not read.  The matrices are read with leading dimension ld, the 2-D
+    ! coordinates with the data's; tr holds the six affine coefficients.
+    interface
+        subroutine zvshade07(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
+                             max_width, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny)
+            integer, dimension(80), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                                              sh_color, sh_width, min_width, max_width
+        end subroutine zvshade07
+
+        subroutine zvshade17(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
+                             max_width, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(nx), yg(ny)
+            integer, dimension(80), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                                              sh_color, sh_width, min_width, max_width
+        end subroutine zvshade17
+
+        subroutine zvshade27(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
+                             max_width, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(ld, ny), yg(ld, ny)
+            integer, dimension(80), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                                              sh_color, sh_width, min_width, max_width
+        end subroutine zvshade27
+
+        subroutine zvshade7(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                            sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
+                            max_width, tr, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), tr(6)
+            integer, dimension(80), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                                              sh_color, sh_width, min_width, max_width
+        end subroutine zvshade7
+
+        ! The multi-range stubs hand the core the r flag as it comes.
+        subroutine zvshades07(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
+                              fill_width, cont_color, cont_width, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel)
+            integer, dimension(80), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+        end subroutine zvshades07
+
+        subroutine zvshades17(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
+                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(nx), yg(ny)
+            integer, dimension(80), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+        end subroutine zvshades17
+
+        subroutine zvshades27(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
+                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(ld, ny), yg(ld, ny)
+            integer, dimension(80), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+        end subroutine zvshades27
+
+        subroutine zvshades7(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
+                             fill_width, cont_color, cont_width, tr, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), tr(6)
+            integer, dimension(80), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+        end subroutine zvshades7
     end interface
 
 end module zevrix_stubs

@@ -18,11 +18,17 @@ module zevrixp
 
     ! Text at points.
     public :: zvstring, zvstring3
+    ! Shade plots.
+    public :: zvshade_single_0, zvshade_single_1, zvshade_single_2, zvshade_single_tr
+    public :: zvshades_multiple_0, zvshades_multiple_1, zvshades_multiple_1r
+    public :: zvshades_multiple_2, zvshades_multiple_2r, zvshades_multiple_tr
+    public :: zvshades_multiple_trr
 
 contains
 
     include 'contour.inc'
     include 'text.inc'
     include 'text_buffer_copy.inc'
+    include 'shade.inc'
 
 end module zevrixp

@@ -5,6 +5,7 @@
 // and makes exactly one core call.  Nothing is allocated or copied.
 #include "core.h"
 #include "fortran.h"
+#include "transforms.h"
 
 namespace {
 
@@ -14,19 +15,18 @@ void zvtr_shift1(double x, double y, double *tx, double *ty, void * /* data: unu
     *ty = y + 1.0;
 }
 
-// The six coefficients c1 .. c6 at data.  Products first, the constant last,
-// each step rounded on its own: this file is compiled with -ffp-contract=off.
-void zvtr_affine(double x, double y, double *tx, double *ty, void *data) {
+}  // namespace
+
+// Products first, the constant last, each step rounded on its own: this file
+// is compiled with -ffp-contract=off.
+void zvstub::zvtr_affine(double x, double y, double *tx, double *ty, void *data) {
     const double *c = static_cast<const double *>(data);
     *tx = (c[0] * x + c[1] * y) + c[2];
     *ty = (c[3] * x + c[4] * y) + c[5];
 }
 
-// The core's transform data is an untyped, non-const address; zvtr_affine
-// only reads the caller's coefficients through it.
-void *coefficients(const double *tr) { return const_cast<double *>(tr); }
-
-}  // namespace
+using zvstub::coefficients;
+using zvstub::zvtr_affine;
 
 // Contours: data matrix, nx, ny, the four 1-based range bounds (passed on
 // unchanged), levels and their count, then the coordinates of the choice.

@@ -1,0 +1,63 @@
+// The matrix conversions for baseline x86-64 (SSE2), and the choice of the
+// AVX ones where the processor has AVX.
+#include "matrix.h"
+
+#include <emmintrin.h>
+
+#include "matrix_kernel.h"
+
+namespace zvmatrix {
+namespace {
+
+// A 4 x 4 block as four 2 x 2 blocks, each transposed in two registers.
+struct Sse2Block {
+    static constexpr std::ptrdiff_t size = 4;
+    static void copy(const double *const *s, std::ptrdiff_t m, double *const *d,
+                     std::ptrdiff_t k) {
+        for (std::ptrdiff_t r = 0; r < size; r += 2) {
+            for (std::ptrdiff_t c = 0; c < size; c += 2) {
+                const __m128d upper = _mm_loadu_pd(s[r] + m + c);
+                const __m128d lower = _mm_loadu_pd(s[r + 1] + m + c);
+                _mm_storeu_pd(d[c] + k + r, _mm_unpacklo_pd(upper, lower));
+                _mm_storeu_pd(d[c + 1] + k + r, _mm_unpackhi_pd(upper, lower));
+            }
+        }
+    }
+};
+
+bool has_avx() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
+}
+
+}  // namespace
+
+bool available(Kernel kernel) { return kernel == Kernel::baseline || has_avx(); }
+
+void fortran_to_rows(const double *fortran, int nx, int ny, int ld, double *const *rows,
+                     Kernel kernel) {
+    if (kernel == Kernel::avx) {
+        avx::fortran_to_rows(fortran, nx, ny, ld, rows);
+    } else {
+        fortran_to_rows_with<Sse2Block>(fortran, nx, ny, ld, rows);
+    }
+}
+
+void rows_to_fortran(const double *const *rows, int nx, int ny, int ld, double *fortran,
+                     Kernel kernel) {
+    if (kernel == Kernel::avx) {
+        avx::rows_to_fortran(rows, nx, ny, ld, fortran);
+    } else {
+        rows_to_fortran_with<Sse2Block>(rows, nx, ny, ld, fortran);
+    }
+}
+
+void fortran_to_rows(const double *fortran, int nx, int ny, int ld, double *const *rows) {
+    fortran_to_rows(fortran, nx, ny, ld, rows, has_avx() ? Kernel::avx : Kernel::baseline);
+}
+
+void rows_to_fortran(const double *const *rows, int nx, int ny, int ld, double *fortran) {
+    rows_to_fortran(rows, nx, ny, ld, fortran, has_avx() ? Kernel::avx : Kernel::baseline);
+}
+
+}  // namespace zvmatrix

@@ -1,0 +1,44 @@
+// The matrix conversions compiled for AVX (this source only is built with
+// -mavx; matrix.cpp calls it where the processor has AVX).
+#include <immintrin.h>
+
+#include "matrix_kernel.h"
+
+namespace zvmatrix {
+namespace {
+
+// A 4 x 4 block in four registers: pairs interleaved within each 128-bit
+// half, then the halves exchanged.
+struct AvxBlock {
+    static constexpr std::ptrdiff_t size = 4;
+    static void copy(const double *const *s, std::ptrdiff_t m, double *const *d,
+                     std::ptrdiff_t k) {
+        const __m256d r0 = _mm256_loadu_pd(s[0] + m);
+        const __m256d r1 = _mm256_loadu_pd(s[1] + m);
+        const __m256d r2 = _mm256_loadu_pd(s[2] + m);
+        const __m256d r3 = _mm256_loadu_pd(s[3] + m);
+        const __m256d even01 = _mm256_unpacklo_pd(r0, r1);
+        const __m256d odd01 = _mm256_unpackhi_pd(r0, r1);
+        const __m256d even23 = _mm256_unpacklo_pd(r2, r3);
+        const __m256d odd23 = _mm256_unpackhi_pd(r2, r3);
+        _mm256_storeu_pd(d[0] + k, _mm256_permute2f128_pd(even01, even23, 0x20));
+        _mm256_storeu_pd(d[1] + k, _mm256_permute2f128_pd(odd01, odd23, 0x20));
+        _mm256_storeu_pd(d[2] + k, _mm256_permute2f128_pd(even01, even23, 0x31));
+        _mm256_storeu_pd(d[3] + k, _mm256_permute2f128_pd(odd01, odd23, 0x31));
+    }
+};
+
+}  // namespace
+
+namespace avx {
+
+void fortran_to_rows(const double *fortran, int nx, int ny, int ld, double *const *rows) {
+    fortran_to_rows_with<AvxBlock>(fortran, nx, ny, ld, rows);
+}
+
+void rows_to_fortran(const double *const *rows, int nx, int ny, int ld, double *fortran) {
+    rows_to_fortran_with<AvxBlock>(rows, nx, ny, ld, fortran);
+}
+
+}  // namespace avx
+}  // namespace zvmatrix

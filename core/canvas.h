@@ -72,8 +72,10 @@ public:
     void set_colour(Colour colour) { colour_ = colour; }
     Colour colour() const { return colour_; }
     void set_width(double width) { width_ = width; }
+    double width() const { return width_; }
     // Dashes as alternating marks and spaces in millimetres; empty is solid.
     void set_dashes(std::vector<double> dashes_mm) { dashes_ = std::move(dashes_mm); }
+    const std::vector<double> &dashes() const { return dashes_; }
     void set_character_size(double default_mm, double scale);
     void set_symbol_size(double default_mm, double scale);
     // Current heights in pixels.

@@ -240,12 +240,13 @@ void draw_shades(const Call &call) {
                         canvas.colours().continuous(position));
     }
     if (number(call, 12) <= 0.0) return;
-    const Colour saved = canvas.colour();
+    const Colour saved_colour = canvas.colour();
+    const double saved_width = canvas.width();
     canvas.set_colour(canvas.colours().indexed(whole(call, 11)));
     canvas.set_width(number(call, 12));
     stroke_contours(rows, 0, nx - 1, 0, ny - 1, levels, place);
-    canvas.set_colour(saved);
-    canvas.set_width(1.0);
+    canvas.set_colour(saved_colour);
+    canvas.set_width(saved_width);
 }
 
 namespace {

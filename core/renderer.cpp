@@ -373,19 +373,17 @@ void points(const Call &call) {
         canvas().marker(p, whole(call, 3));
 }
 
-// Error bars from low to high at each position, with short caps.
-void error_bars(const Call &call, bool horizontal) {
-    const auto &a = reals(call, 1);
-    const auto &b = reals(call, 2);
-    const auto &at = reals(call, 3);
+// Error bars from low[i] to high[i] at at[i], with short caps.
+void error_bars(const std::vector<double> &low, const std::vector<double> &high,
+                const std::vector<double> &at, bool horizontal) {
     const double cap = 1.0 * Canvas::pixels_per_mm;
     std::vector<Point> ends;
-    for (std::size_t i = 0; i < std::min({a.size(), b.size(), at.size()}); ++i) {
-        const Point low = horizontal ? world(a[i], at[i]) : world(at[i], a[i]);
-        const Point high = horizontal ? world(b[i], at[i]) : world(at[i], b[i]);
-        ends.push_back(low);
-        ends.push_back(high);
-        for (const Point &end : {low, high}) {
+    for (std::size_t i = 0; i < std::min({low.size(), high.size(), at.size()}); ++i) {
+        const Point from = horizontal ? world(low[i], at[i]) : world(at[i], low[i]);
+        const Point to = horizontal ? world(high[i], at[i]) : world(at[i], high[i]);
+        ends.push_back(from);
+        ends.push_back(to);
+        for (const Point &end : {from, to}) {
             ends.push_back(horizontal ? Point{end.x, end.y - cap} : Point{end.x - cap, end.y});
             ends.push_back(horizontal ? Point{end.x, end.y + cap} : Point{end.x + cap, end.y});
         }
@@ -468,7 +466,7 @@ void map1_points(const Call &call, const std::vector<double> *alpha) {
 }
 
 // Line styles 1 to 8 as marks and spaces in millimetres; 1 is solid.
-void line_style(const Call &call) {
+bool set_line_style(int style) {
     static const std::vector<std::vector<double>> styles = {{},
                                                             {1.0, 1.0},
                                                             {0.5, 0.5},
@@ -477,8 +475,9 @@ void line_style(const Call &call) {
                                                             {3.0, 1.0, 1.0, 1.0},
                                                             {4.0, 1.0, 1.0, 1.0, 1.0, 1.0},
                                                             {5.0, 1.5, 1.5, 1.5}};
-    const int style = whole(call, 0);
-    if (style >= 1 && style <= 8) canvas().set_dashes(styles[static_cast<std::size_t>(style - 1)]);
+    if (style < 1 || style > 8) return false;
+    canvas().set_dashes(styles[static_cast<std::size_t>(style - 1)]);
+    return true;
 }
 
 // Marks and spaces in micrometres.
@@ -512,7 +511,9 @@ void legend(const Call &call) {
     Canvas &c = canvas();
     Colours &map = c.colours();
     const Box v = c.viewport();
-    const Colour saved = c.colour();
+    const Colour saved_colour = c.colour();
+    const double saved_width = c.width();
+    const std::vector<double> saved_dashes = c.dashes();
     const int n = whole(call, 12);
     const auto &options = integers(call, 13);
     const double scale = number(call, 15) > 0.0 ? number(call, 15) : 1.0;
@@ -522,6 +523,7 @@ void legend(const Call &call) {
     const auto &texts = call.args[19].texts;
     const auto &box_colours = integers(call, 20);
     const auto &line_colours = integers(call, 24);
+    const auto &line_styles = integers(call, 25);
     const auto &line_widths = reals(call, 26);
     const auto &symbol_colours = integers(call, 27);
     const auto &symbol_counts = integers(call, 29);
@@ -560,7 +562,9 @@ void legend(const Call &call) {
         if (option & legend_line) {
             c.set_colour(map.indexed(static_cast<int>(entry(line_colours, k, 1LL))));
             c.set_width(entry(line_widths, k, 1.0));
+            if (!set_line_style(static_cast<int>(entry(line_styles, k, 1LL)))) c.set_dashes({});
             c.polyline({{x0, y}, {x0 + sample, y}}, false);
+            c.set_dashes(saved_dashes);
         }
         if (option & legend_symbol) {
             c.set_colour(map.indexed(static_cast<int>(entry(symbol_colours, k, 1LL))));
@@ -572,8 +576,8 @@ void legend(const Call &call) {
         c.set_colour(map.indexed(static_cast<int>(entry(text_colours, k, 1LL))));
         c.text({x0 + sample + gap, y}, 0.0, 0.0, entry(texts, k, no_text));
     }
-    c.set_colour(saved);
-    c.set_width(1.0);
+    c.set_colour(saved_colour);
+    c.set_width(saved_width);
 }
 
 // A bar x_length by y_length of the viewport, its bottom left corner at
@@ -604,14 +608,20 @@ void colour_bar(const Call &call) {
     c.set_colour(map.indexed(whole(call, 9)));
     c.rectangle_outline(bar);
     const double ch = c.character_height();
+    double spacing = 0.0;
+    for (std::size_t k = 1; k < values.size(); ++k) {
+        const double d = std::fabs(values[k] - values[k - 1]);
+        if (d > 0.0 && (spacing == 0.0 || d < spacing)) spacing = d;
+    }
     for (std::size_t k = 0; k < values.size(); ++k) {
         const double y =
             bar.bottom - (bar.bottom - bar.top) * k / std::max<std::size_t>(values.size() - 1, 1);
-        c.text({bar.right + 0.5 * ch, y}, 0.0, 0.0, number_label(values[k], 1e-3));
+        c.text({bar.right + 0.5 * ch, y}, 0.0, 0.0,
+               number_label(values[k], spacing > 0.0 ? spacing : 1.0));
     }
     const auto &labels_of_bar = call.args[17].texts;
     for (std::size_t k = 0; k < labels_of_bar.size(); ++k) {
-        c.text({0.5 * (bar.left + bar.right), bar.bottom + (1.5 + 1.2 * k) * ch}, 0.0, 0.5,
+        c.text({0.5 * (bar.left + bar.right), bar.top - (1.0 + 1.2 * k) * ch}, 0.0, 0.5,
                labels_of_bar[k]);
     }
     c.set_colour(saved);
@@ -640,8 +650,14 @@ const std::map<std::string, Reading> &drawing_calls() {
         {"c_zvfill", fill},
         {"c_zvpoin", points},
         {"c_zvsym", points},
-        {"c_zverrx", [](const Call &call) { error_bars(call, true); }},
-        {"c_zverry", [](const Call &call) { error_bars(call, false); }},
+        {"c_zverrx",
+         [](const Call &call) {
+             error_bars(reals(call, 1), reals(call, 2), reals(call, 3), true);
+         }},
+        {"c_zverry",
+         [](const Call &call) {
+             error_bars(reals(call, 2), reals(call, 3), reals(call, 1), false);
+         }},
         {"c_zvhist", histogram},
         {"c_zvbin", binned},
         {"zvfcont", draw_contours},
@@ -721,7 +737,7 @@ const std::map<std::string, Reading> &setting_calls() {
              canvas().colours().set_map1_range(number(call, 0), number(call, 1));
          }},
         {"c_zvwidth", [](const Call &call) { canvas().set_width(number(call, 0)); }},
-        {"c_zvlsty", line_style},
+        {"c_zvlsty", [](const Call &call) { set_line_style(whole(call, 0)); }},
         {"c_zvstyl", user_style},
         {"c_zvschr",
          [](const Call &call) { canvas().set_character_size(number(call, 0), number(call, 1)); }},

@@ -226,47 +226,38 @@ void Canvas::clip_to_viewport(cairo_t *cr) const {
     cairo_clip(cr);
 }
 
-void Canvas::polyline(const std::vector<Point> &points, bool clipped) {
+void Canvas::stroke(const std::vector<Point> &points, std::size_t run, bool clipped) {
     if (points.size() < 2) return;
     cairo_t *cr = page();
     cairo_save(cr);
     if (clipped) clip_to_viewport(cr);
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
-    apply_pen(cr);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
-void Canvas::segments(const std::vector<Point> &ends, bool clipped) {
-    if (ends.size() < 2) return;
-    cairo_t *cr = page();
-    cairo_save(cr);
-    if (clipped) clip_to_viewport(cr);
-    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
-        cairo_move_to(cr, ends[i].x, ends[i].y);
-        cairo_line_to(cr, ends[i + 1].x, ends[i + 1].y);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i % run == 0) {
+            cairo_move_to(cr, points[i].x, points[i].y);
+        } else {
+            cairo_line_to(cr, points[i].x, points[i].y);
+        }
     }
     apply_pen(cr);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
 
+void Canvas::polyline(const std::vector<Point> &points, bool clipped) {
+    stroke(points, points.size(), clipped);
+}
+
+void Canvas::segments(const std::vector<Point> &ends, bool clipped) { stroke(ends, 2, clipped); }
+
 void Canvas::fill(const std::vector<Point> &points, Colour colour, bool clipped) {
-    if (points.size() < 3) return;
+    fill_all({points}, colour, true, clipped);
+}
+
+void Canvas::fill_all(const std::vector<std::vector<Point>> &polygons, Colour colour, bool smooth,
+                      bool clipped) {
     cairo_t *cr = page();
     cairo_save(cr);
     if (clipped) clip_to_viewport(cr);
-    add_polygon(cr, points);
-    set_source(cr, colour);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-void Canvas::fill_all(const std::vector<std::vector<Point>> &polygons, Colour colour, bool smooth) {
-    cairo_t *cr = page();
-    cairo_save(cr);
-    clip_to_viewport(cr);
     if (!smooth) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     for (const auto &polygon : polygons) {
         if (polygon.size() >= 3) add_polygon(cr, polygon);
@@ -285,17 +276,20 @@ void Canvas::rectangle_outline(const Box &box) {
              false);
 }
 
-void Canvas::text(Point at, double angle, double justification, const std::string &text) {
-    if (text.empty()) return;
-    cairo_t *cr = page();
-    cairo_save(cr);
+void Canvas::set_font(cairo_t *cr) const {
     cairo_select_font_face(cr, font_family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, character_height() / cap_height);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
+}
+
+void Canvas::text(Point at, double angle, double justification, const std::string &text) {
+    if (text.empty()) return;
+    const double width = text_width(text);
+    cairo_t *cr = page();
+    cairo_save(cr);
+    set_font(cr);
     cairo_translate(cr, at.x, at.y);
     cairo_rotate(cr, -angle * pi / 180.0);
-    cairo_move_to(cr, -justification * extents.x_advance, 0.5 * character_height());
+    cairo_move_to(cr, -justification * width, 0.5 * character_height());
     set_source(cr, colour_);
     cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
@@ -304,8 +298,7 @@ void Canvas::text(Point at, double angle, double justification, const std::strin
 double Canvas::text_width(const std::string &text) {
     cairo_t *cr = page();
     cairo_save(cr);
-    cairo_select_font_face(cr, font_family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, character_height() / cap_height);
+    set_font(cr);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
     cairo_restore(cr);

@@ -89,7 +89,7 @@ public:
     void fill(const std::vector<Point> &points, Colour colour, bool clipped = true);
     // Several polygons filled as one region, so that shared edges leave no seams.
     void fill_all(const std::vector<std::vector<Point>> &polygons, Colour colour,
-                  bool smooth = true);
+                  bool smooth = true, bool clipped = true);
     void rectangle_outline(const Box &box);
     // Text whose reference point is at justification (0 left, 0.5 centre, 1
     // right) along its baseline direction and half a character height above
@@ -103,7 +103,10 @@ public:
 private:
     cairo_t *page();
     void begin_page();
+    // Strokes the points as lines of run points each.
+    void stroke(const std::vector<Point> &points, std::size_t run, bool clipped);
     void apply_pen(cairo_t *cr) const;
+    void set_font(cairo_t *cr) const;
     void clip_to_viewport(cairo_t *cr) const;
     std::string page_file() const;
 

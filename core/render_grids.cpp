@@ -251,6 +251,27 @@ void draw_shades(const Call &call) {
 
 namespace {
 
+// The cells of an image: nx by ny equal parts of xmin..xmax by ymin..ymax.
+struct ImageGrid {
+    explicit ImageGrid(const Call &call)
+        : rows(call.args[0].rows),
+          nx(whole(call, 1)),
+          ny(whole(call, 2)),
+          xmin(number(call, 3)),
+          dx(nx > 0 ? (number(call, 4) - xmin) / nx : 0.0),
+          ymin(number(call, 5)),
+          dy(ny > 0 ? (number(call, 6) - ymin) / ny : 0.0) {}
+    Point corner(int i, int j) const { return world(xmin + i * dx, ymin + j * dy); }
+
+    const Rows &rows;
+    int nx;
+    int ny;
+    double xmin;
+    double dx;
+    double ymin;
+    double dy;
+};
+
 // Fills cell (i, j) of an image, its corners placed by corner(i, j), with the
 // map 1 colour at position.
 template <typename Corner>
@@ -282,26 +303,20 @@ void data_range(const Rows &rows, double &low, double &high) {
 // (clamped).  Only the cells whose centres lie in dxmin..dxmax, dymin..dymax
 // are drawn.
 void draw_image(const Call &call) {
-    const Rows &rows = call.args[0].rows;
-    const int nx = whole(call, 1);
-    const int ny = whole(call, 2);
-    const double xmin = number(call, 3);
-    const double dx = nx > 0 ? (number(call, 4) - xmin) / nx : 0.0;
-    const double ymin = number(call, 5);
-    const double dy = ny > 0 ? (number(call, 6) - ymin) / ny : 0.0;
+    const ImageGrid grid(call);
     double zmin = number(call, 7);
     double zmax = number(call, 8);
-    data_range(rows, zmin, zmax);
-    const auto corner = [&](int i, int j) { return world(xmin + i * dx, ymin + j * dy); };
+    data_range(grid.rows, zmin, zmax);
+    const auto corner = [&grid](int i, int j) { return grid.corner(i, j); };
     const auto within = [](double value, double a, double b) {
         return value >= std::min(a, b) && value <= std::max(a, b);
     };
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) {
-            const double value = element(rows, i, j);
+    for (int i = 0; i < grid.nx; ++i) {
+        for (int j = 0; j < grid.ny; ++j) {
+            const double value = element(grid.rows, i, j);
             if (!std::isfinite(value)) continue;
-            if (!within(xmin + (i + 0.5) * dx, number(call, 9), number(call, 10)) ||
-                !within(ymin + (j + 0.5) * dy, number(call, 11), number(call, 12))) {
+            if (!within(grid.xmin + (i + 0.5) * grid.dx, number(call, 9), number(call, 10)) ||
+                !within(grid.ymin + (j + 0.5) * grid.dy, number(call, 11), number(call, 12))) {
                 continue;
             }
             image_cell(i, j, zmax > zmin ? (value - zmin) / (zmax - zmin) : 0.5, corner);
@@ -315,28 +330,21 @@ void draw_image(const Call &call) {
 // (or with zvtr0, which maps nothing) they are spread over xmin..xmax and
 // ymin..ymax as for the plain image.
 void draw_image_fr(const Call &call) {
-    const Rows &rows = call.args[0].rows;
-    const int nx = whole(call, 1);
-    const int ny = whole(call, 2);
-    const double xmin = number(call, 3);
-    const double dx = nx > 0 ? (number(call, 4) - xmin) / nx : 0.0;
-    const double ymin = number(call, 5);
-    const double dy = ny > 0 ? (number(call, 6) - ymin) / ny : 0.0;
+    const ImageGrid grid(call);
     const double zmin = number(call, 7);
     const double zmax = number(call, 8);
     double low = number(call, 9);
     double high = number(call, 10);
-    data_range(rows, low, high);
+    data_range(grid.rows, low, high);
     const GridTransform transform = grid_transform(call, 11);
     const auto corner = [&](int i, int j) {
-        if (transform.function == nullptr || transform.identity)
-            return world(xmin + i * dx, ymin + j * dy);
+        if (transform.function == nullptr || transform.identity) return grid.corner(i, j);
         const Point p = transform(i, j);
         return world(p.x, p.y);
     };
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) {
-            const double value = element(rows, i, j);
+    for (int i = 0; i < grid.nx; ++i) {
+        for (int j = 0; j < grid.ny; ++j) {
+            const double value = element(grid.rows, i, j);
             if (!(value >= zmin && value <= zmax)) continue;
             image_cell(i, j, high > low ? (value - low) / (high - low) : 0.5, corner);
         }

@@ -43,21 +43,30 @@ std::uint32_t Picture::pixel(int column, int row) const {
     return pixels_[static_cast<std::size_t>(row) * width_ + column];
 }
 
+namespace {
+
+struct Channels {
+    int r;
+    int g;
+    int b;
+};
+
+Channels channels(std::uint32_t p) {
+    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+            static_cast<int>(p & 0xff)};
+}
+
+}  // namespace
+
 // Strongly red or blue; the edges of strokes blend with the white page.
 bool Picture::red(int column, int row) const {
-    const std::uint32_t p = pixel(column, row);
-    const int r = (p >> 16) & 0xff;
-    const int g = (p >> 8) & 0xff;
-    const int b = p & 0xff;
-    return r - g > 60 && r - b > 60;
+    const Channels c = channels(pixel(column, row));
+    return c.r - c.g > 60 && c.r - c.b > 60;
 }
 
 bool Picture::blue(int column, int row) const {
-    const std::uint32_t p = pixel(column, row);
-    const int r = (p >> 16) & 0xff;
-    const int g = (p >> 8) & 0xff;
-    const int b = p & 0xff;
-    return b - r > 60 && b - g > 60;
+    const Channels c = channels(pixel(column, row));
+    return c.b - c.r > 60 && c.b - c.g > 60;
 }
 
 int Picture::red_in(int left, int right, int top, int bottom) const {

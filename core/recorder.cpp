@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing.h"
 #include "record.h"
 
 namespace zvcore {
@@ -230,6 +231,8 @@ void record(const char *name, std::vector<Value> args, Value result) {
     if (s.busy > 0) return;
     s.log.push_back(Call{name, std::move(args), std::move(result)});
     trace_call(s.log.back());
+    Busy drawing;
+    draw(s.log.back());
 }
 
 const std::vector<double> &replies(const char *name) {

@@ -6,6 +6,10 @@ using namespace zvcore;
 
 namespace {
 
+// Flags between n points (sides of a polygon, intervals between control
+// points): n - 1 without overflow, so a count of INT_MIN gives none.
+long long between(int n) { return static_cast<long long>(n) - 1; }
+
 template <typename T>
 void put(T *where, double value) {
     if (where != nullptr) *where = static_cast<T>(value);
@@ -395,8 +399,8 @@ void c_zvpoin3(int n, const double *x, const double *y, const double *z, int cod
 void c_zvpoly3(int n, const double *x, const double *y, const double *z, const int *draw,
                int counter_clockwise) {
     // draw holds one flag per side of the polygon.
-    record("c_zvpoly3", {integer(n), reals(x, n), reals(y, n), reals(z, n), integers(draw, n - 1),
-                         integer(counter_clockwise)});
+    record("c_zvpoly3", {integer(n), reals(x, n), reals(y, n), reals(z, n),
+                         integers(draw, between(n)), integer(counter_clockwise)});
 }
 void c_zvhist(int n, const double *data, double min, double max, int bins, int option) {
     record("c_zvhist",
@@ -424,14 +428,14 @@ void c_zvscmap1a(const int *r, const int *g, const int *b, const double *alpha, 
 void c_zvscmap1l(int itype, int n, const double *intensity, const double *coord1,
                  const double *coord2, const double *coord3, const int *alt_hue_path) {
     record("c_zvscmap1l", {integer(itype), integer(n), reals(intensity, n), reals(coord1, n),
-                           reals(coord2, n), reals(coord3, n), integers(alt_hue_path, n - 1)});
+                           reals(coord2, n), reals(coord3, n), integers(alt_hue_path, between(n))});
 }
 void c_zvscmap1la(int itype, int n, const double *intensity, const double *coord1,
                   const double *coord2, const double *coord3, const double *alpha,
                   const int *alt_hue_path) {
     record("c_zvscmap1la",
            {integer(itype), integer(n), reals(intensity, n), reals(coord1, n), reals(coord2, n),
-            reals(coord3, n), reals(alpha, n), integers(alt_hue_path, n - 1)});
+            reals(coord3, n), reals(alpha, n), integers(alt_hue_path, between(n))});
 }
 
 }  // extern "C"

@@ -37,7 +37,10 @@ std::string own_function_name(const void *where) {
     return std::string();
 }
 
+// Elements of an nx by ny grid; a negative extent makes the grid empty, never
+// a positive count out of two negative ones.
 long long product(int nx, int ny) {
+    if (nx <= 0 || ny <= 0) return 0;
     return static_cast<long long>(nx) * static_cast<long long>(ny);
 }
 

@@ -3,7 +3,8 @@
 ! points (a stub with an explicit count); contours of a matrix built from the
 ! samples, and the same matrix shaded between levels; a box labelled by the
 ! program's own label procedure.  Then the core's version is printed.  A
-! page of gridded samples shows them as images.
+! page of measurements shows points, error bars and a histogram, and a page
+! of gridded samples shows them as images.
 program first_plot
     use zevrix
     implicit none
@@ -62,6 +63,19 @@ program first_plot
     call zvlab('share of the width', 'share of the height', 'Labels from the program')
     call zvgver(version)
     print '(2a)', 'core version: ', trim(version)
+
+    ! A page of measurements: the samples as points, every second one with
+    ! an error bar of 0.05 either way, and a histogram of the samples in
+    ! five bins over [0, 1].
+    call zvadv(0)
+    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.1_dp, 0, 0)
+    call zvcol0(2)
+    call zvpoin(x, y, 9)
+    call zverry(x(1:n:2), y(1:n:2) - 0.05_dp, y(1:n:2) + 0.05_dp)
+    call zvcol0(3)
+    call zvhist(y, 0.0_dp, 1.0_dp, 5, 0)
+    ! A page of the parabola with a legend and a colour bar.
+    call legend_page(n, x, y)
     ! A page of images of gridded samples.
     call image_page(n, x)
 
@@ -88,6 +102,43 @@ subroutine axis_label(axis, value, label, length)
     end if
     if (status /= 0) label = '*'
 end subroutine axis_label
+
+! The parabola and its samples again, with a legend naming the line and the
+! points, and a colour bar of eleven shades from 0 to 1 labelled "share".
+! The legend's entries come from the sizes of its arrays (zvlegend_2); the
+! colour bar's counts too (zvcolorbar_2).
+subroutine legend_page(n, x, y)
+    use zevrix
+    implicit none
+    integer, parameter :: dp = kind(1.0d0)
+    integer, intent(in) :: n
+    real(kind=dp), intent(in) :: x(n), y(n)
+    real(kind=dp) :: legend_width, legend_height, bar_width, bar_height
+    real(kind=dp) :: shades(1, 11)
+    integer :: i
+
+    call zvadv(0)
+    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0, 0)
+    call zvcol0(2)
+    call zvline(x, y)
+    call zvcol0(4)
+    call zvpoinf95(n, x, y, 9)
+
+    ! Entry 1 draws a line in colour 2, entry 2 symbol 9 in colour 4.
+    call zvlegend_2(legend_width, legend_height, 0, 0, 0.05_dp, 0.05_dp, 0.2_dp, 15, 1, 1, 0, 0, &
+                    (/ 4, 8 /), 1.0_dp, 1.0_dp, 2.0_dp, 1.0_dp, (/ 1, 1 /), &
+                    (/ 'x**2    ', 'samples ' /), (/ 0, 0 /), (/ 0, 0 /), (/ 0.0_dp, 0.0_dp /), &
+                    (/ 0.0_dp, 0.0_dp /), (/ 2, 0 /), (/ 1, 0 /), (/ 2.0_dp, 0.0_dp /), &
+                    (/ 0, 4 /), (/ 0.0_dp, 1.0_dp /), (/ 0, 1 /), (/ '  ', '9 ' /))
+
+    do i = 1, 11
+        shades(1, i) = real(i - 1, dp) / 10.0_dp
+    end do
+    call zvcolorbar_2(bar_width, bar_height, 0, 0, 0.05_dp, 0.0_dp, 0.05_dp, 0.5_dp, 0, 1, 1, &
+                      0.0_dp, 0.0_dp, 0, 0.0_dp, (/ 0 /), (/ 'share' /), (/ 'bcvtm' /), &
+                      (/ 0.0_dp /), (/ 0 /), (/ 11 /), shades)
+    print '(a, 2f8.3)', 'legend size: ', legend_width, legend_height
+end subroutine legend_page
 
 ! Samples of x**2 scattered along the falling diagonal, gridded onto the
 ! n x n grid of the samples (zvgriddata) and drawn as an image (zvimage);

@@ -3,6 +3,7 @@
 // core calls back through whatever the stubs registered or passed.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,10 @@ void label_changing_its_arguments_(int *axis, double *value, char *text, int *le
                                    std::size_t text_length);
 void transform_spoiling_its_input_(double *x, double *y, double *tx, double *ty);
 void map_form_moving_points_(const int *n, double *x, double *y);
+void label_counting_calls_(const int *axis, const double *value, char *text, const int *length,
+                           std::size_t text_length);
+extern int label_calls, label_last_axis, label_last_length, label_last_hidden_length;
+extern double label_last_value;
 }
 
 namespace {
@@ -93,11 +98,26 @@ INSTANTIATE_TEST_SUITE_P(Labels, LabelBridge, testing::ValuesIn(label_cases),
                              return std::string(param.param.name);
                          });
 
-TEST_F(CallbackStubs, LabelWithoutRoomIsNeverWritten) {
-    stubcall::call("zvslabelfunc_on_", {procedure(&label_by_axis_)});
-    for (int length : {0, -1}) {
-        SCOPED_TRACE("length " + std::to_string(length));
-        EXPECT_EQ(zvcore::call_label(FullLength, 0.0, length, guard), untouched_guard);
+TEST_F(CallbackStubs, LabelOfLengthZeroCallsTheProcedureAndWritesNothing) {
+    struct LengthCase {
+        int length;
+        int calls;  // 1: the procedure is called, with a text of length 0
+    };
+    stubcall::call("zvslabelfunc_on_", {procedure(&label_counting_calls_)});
+    for (const LengthCase &c : {LengthCase{0, 1}, LengthCase{-1, 0}, LengthCase{INT_MIN, 0}}) {
+        SCOPED_TRACE("length " + std::to_string(c.length));
+        label_calls = 0;
+        label_last_axis = label_last_length = label_last_hidden_length = -7;
+
+        EXPECT_EQ(zvcore::call_label(TwoLetters, 0.75, c.length, guard), untouched_guard);
+
+        EXPECT_EQ(label_calls, c.calls);
+        if (c.calls == 1) {
+            EXPECT_EQ(label_last_axis, TwoLetters);
+            EXPECT_EQ(label_last_value, 0.75);
+            EXPECT_EQ(label_last_length, 0);
+            EXPECT_EQ(label_last_hidden_length, 0);
+        }
     }
 }
 
@@ -141,10 +161,8 @@ TEST_F(CallbackStubs, LabelOffAndNoneStubsUnregisterWhateverTheyAreGiven) {
         std::vector<void *> args;
     };
     const Unregister cases[] = {
-        {"zvslabelfunc_off_", {nullptr}},
-        {"zvslabelfunc_off_", {unreadable}},
-        {"zvslabelfunc_off__", {unreadable}},
-        {"zvslabelfunc_none_", {}},
+        {"zvslabelfunc_off_", {nullptr}},     {"zvslabelfunc_off_", {unreadable}},
+        {"zvslabelfunc_off__", {unreadable}}, {"zvslabelfunc_none_", {}},
         {"zvslabelfunc_none__", {}},
     };
     for (const Unregister &u : cases) {

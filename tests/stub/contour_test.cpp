@@ -335,6 +335,35 @@ TEST_F(ContourEdge, RangeBoundsAreNotConvertedBetweenCountings) {
     EXPECT_EQ(call->args.at(7).integer, 1);
 }
 
+TEST_F(ContourEdge, NegativeExtentsReachTheCoreAsEmptyGrids) {
+    int nx = -1, ny = -3, kx = 1, lx = 1, ky = 1, ly = 1, nlevel = 0;
+    double scale = 1.0;
+    // One element each: a grid of the two extents' product, 3, would overrun them.
+    std::vector<double> z{1}, u{2}, v{3}, levels{4}, xg{5}, yg{6};
+    struct NegativeCase {
+        const char *stub;
+        const char *core;
+        std::vector<void *> args;
+        std::size_t data_argument;
+    };
+    const NegativeCase cases[] = {
+        {"zvcon27_",
+         "zvfcont",
+         {z.data(), &nx, &ny, &kx, &lx, &ky, &ly, levels.data(), &nlevel, xg.data(), yg.data()},
+         11},
+        {"zvvec27_", "zvfvect", {u.data(), v.data(), &nx, &ny, &scale, xg.data(), yg.data()}, 7},
+    };
+    for (const NegativeCase &c : cases) {
+        SCOPED_TRACE(c.stub);
+        zvcore::clear();
+        stubcall::call(c.stub, c.args);
+        const Call *call = only_call(c.core);
+        ASSERT_NE(call, nullptr);
+        expect_coordinate_record(call->args.at(c.data_argument), xg, yg, 0, 0, -1, -3);
+        EXPECT_TRUE(call->args.at(1).rows.empty()) << "nothing read through the evaluator";
+    }
+}
+
 TEST_F(ContourEdge, NoLevelsPassThroughAsTheyCome) {
     Inputs in(3, 2);
     in.nlevel = 0;

@@ -60,3 +60,30 @@ subroutine map_form_moving_points(n, x, y)
   x = x + 0.5d0
   y = -2.0d0 * y
 end subroutine map_form_moving_points
+
+! Counts its calls and keeps the arguments and hidden length of the last one:
+! shows that the bridge calls it even where it can write nothing.
+module label_call_log
+  use iso_c_binding, only: c_double, c_int
+  implicit none
+  integer(c_int), bind(C, name='label_calls') :: calls = 0
+  integer(c_int), bind(C, name='label_last_axis') :: last_axis = -1
+  real(c_double), bind(C, name='label_last_value') :: last_value = -1.0d0
+  integer(c_int), bind(C, name='label_last_length') :: last_length = -1
+  integer(c_int), bind(C, name='label_last_hidden_length') :: last_hidden_length = -1
+end module label_call_log
+
+subroutine label_counting_calls(axis, value, text, length)
+  use label_call_log
+  implicit none
+  integer, intent(in) :: axis, length
+  real(kind=8), intent(in) :: value
+  character(len=*), intent(out) :: text
+
+  calls = calls + 1
+  last_axis = axis
+  last_value = value
+  last_length = length
+  last_hidden_length = len(text)
+  text = repeat('c', len(text))
+end subroutine label_counting_calls

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -252,6 +253,35 @@ TEST_F(ScalarEdge, NegativeCountsAndNullArraysGoToTheCoreAsTheyCome) {
     EXPECT_EQ(call->args.at(0).integer, -4);
     EXPECT_EQ(call->args.at(1).address, nullptr);
     EXPECT_EQ(call->args.at(2).address, nullptr);
+}
+
+TEST_F(ScalarEdge, CountOfIntMinReachesTheCoreWithNoFlagsBetweenPoints) {
+    // The flag arrays hold one flag fewer than the count; at INT_MIN that is none.
+    int n = INT_MIN, itype = 1, counter_clockwise = 0;
+    double x[1] = {1}, y[1] = {2}, z[1] = {3}, alpha[1] = {0.5};
+    int flags[1] = {7};
+    struct FlagCase {
+        const char *stub;
+        const char *core;
+        std::vector<void *> args;
+        std::size_t count_argument;
+        std::size_t flags_argument;
+    };
+    const FlagCase cases[] = {
+        {"zvpoly3f95_", "c_zvpoly3", {&n, x, y, z, flags, &counter_clockwise}, 0, 4},
+        {"zvscmap1lf95_", "c_zvscmap1l", {&itype, &n, x, y, z, alpha, flags}, 1, 6},
+        {"zvscmap1laf95_", "c_zvscmap1la", {&itype, &n, x, y, z, alpha, alpha, flags}, 1, 7},
+    };
+    for (const FlagCase &c : cases) {
+        SCOPED_TRACE(c.stub);
+        zvcore::clear();
+        stubcall::call(c.stub, c.args);
+        const zvcore::Call *call = zvcore::last(c.core);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(call->args.at(c.count_argument).integer, INT_MIN);
+        EXPECT_EQ(call->args.at(c.flags_argument).address, flags);
+        EXPECT_TRUE(call->args.at(c.flags_argument).integers.empty());
+    }
 }
 
 TEST_F(ScalarEdge, ArraysReachTheCoreAtTheCallersAddressWithTheirContents) {

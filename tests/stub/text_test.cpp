@@ -2,12 +2,15 @@
 // per argument: the core function each reaches and what it received; and the
 // option-parser stub, which builds the argument vector itself.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "letter_table.h"
@@ -167,11 +170,15 @@ TEST_F(OptionParser, CountTheCoreChangesIsSeenByTheCaller) {
 }
 
 TEST_F(OptionParser, NoArgumentsStillReachTheCoreWithAnEmptyVector) {
-    for (int none : {0, -1}) {
-        SCOPED_TRACE("count " + std::to_string(none));
+    // Without texts the element length is never used, whatever it holds.
+    for (const auto &[none, element_length] :
+         {std::pair{0, 320}, std::pair{-1, 320}, std::pair{0, 0}, std::pair{INT_MIN, -320}}) {
+        SCOPED_TRACE("count " + std::to_string(none) + ", element length " +
+                     std::to_string(element_length));
         zvcore::clear();
         int count = none;
         ArgumentBlock block(0, 320);
+        block.element_length = element_length;
         parse(count, block, 0);
         ASSERT_EQ(zvcore::count("c_zvparseopts"), 1u);
         const zvcore::Call *call = zvcore::last("c_zvparseopts");
@@ -179,6 +186,54 @@ TEST_F(OptionParser, NoArgumentsStillReachTheCoreWithAnEmptyVector) {
         EXPECT_TRUE(call->args.at(1).addresses.empty());
         EXPECT_EQ(count, none);
     }
+}
+
+TEST_F(OptionParser, ElementLengthNotPositiveIsRefusedWithAMessage) {
+    for (const auto &[arguments, element_length] :
+         {std::pair{1, 0}, std::pair{20, -1}, std::pair{3, -320}, std::pair{2, INT_MIN}}) {
+        SCOPED_TRACE("count " + std::to_string(arguments) + ", element length " +
+                     std::to_string(element_length));
+        zvcore::clear();
+        int count = arguments;
+        ArgumentBlock block(arguments, 320);
+        block.element_length = element_length;
+        testing::internal::CaptureStderr();
+        parse(count, block, 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "zvparseopts7: element length not positive\n");
+        EXPECT_TRUE(zvcore::calls().empty());
+        EXPECT_EQ(count, arguments);
+    }
+}
+
+// Twenty texts 2^27 bytes apart: the last lies 19 * 2^27 bytes, past 2^31,
+// after the first.  The block is reserved address space; only the pages the
+// texts are written into are ever backed by memory.
+TEST_F(OptionParser, PositionsPastTwoGibibytesAreExact) {
+    constexpr int arguments = 20;
+    constexpr std::ptrdiff_t element_length = std::ptrdiff_t{1} << 27;
+    const std::size_t size = arguments * static_cast<std::size_t>(element_length);
+    void *reserved = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(reserved, MAP_FAILED);
+    char *block = static_cast<char *>(reserved);
+    for (int i = 0; i < arguments; ++i) {
+        std::snprintf(block + i * element_length, 16, "far %d", i);
+    }
+
+    int count = arguments, mode = 0, length = static_cast<int>(element_length);
+    stubcall::call("zvparseopts7_", {&count, block, &mode, &length});
+
+    const zvcore::Call *call = zvcore::last("c_zvparseopts");
+    ASSERT_NE(call, nullptr);
+    const Value &argv = call->args.at(1);
+    ASSERT_EQ(argv.addresses.size(), 20u);
+    for (int i = 0; i < arguments; ++i) {
+        EXPECT_EQ(argv.addresses[static_cast<std::size_t>(i)], block + i * element_length)
+            << "entry " << i;
+        EXPECT_EQ(argv.texts[static_cast<std::size_t>(i)], "far " + std::to_string(i));
+    }
+    munmap(reserved, size);
 }
 
 }  // namespace

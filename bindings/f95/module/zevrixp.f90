@@ -16,6 +16,8 @@ module zevrixp
     public :: zvlab, zvptex, zvptex3, zvmtex, zvmtex3, zvbox, zvaxes, zvbox3
     public :: zvgver, zvgfnam, zvgdev
 
+    ! Text at points.
+    public :: zvstring, zvstring3
     ! Shade plots.
     public :: zvshade_single_0, zvshade_single_1, zvshade_single_2, zvshade_single_tr
     public :: zvshades_multiple_0, zvshades_multiple_1, zvshades_multiple_1r
@@ -29,6 +31,7 @@ contains
 
     include 'contour.inc'
     include 'text.inc'
+    include 'text_buffer_copy.inc'
     include 'shade.inc'
     include 'image.inc'
 

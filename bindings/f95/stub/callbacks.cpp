@@ -2,10 +2,11 @@
 // (label, transform, map form) and a bridge that the core calls in place of
 // the procedure, forwarding every argument by reference as Fortran expects.
 // Also the contour-label settings, which belong to the same group of stubs.
+#include "callbacks.h"
+
 #include <algorithm>
 #include <cstddef>
 
-#include "callbacks.h"
 #include "core.h"
 #include "fortran.h"
 
@@ -31,15 +32,17 @@ FortranMapFormProc zvmapform_proc = nullptr;
 // bridge only while its slot is set.  The data address is always null.
 
 void zvlabel_bridge(int axis, double value, char *label, int length, void * /*data*/) {
-    // No room even for the terminating NUL: there is no label to make, so
-    // the procedure is not called and nothing is written.
-    if (length <= 0) return;
+    // A negative length is no text at all, and no Fortran length can say it.
+    if (length < 0) return;
     // The procedure may change its arguments; the core and the trimming
     // below see the values the core passed.
     int axis_copy = axis;
     double value_copy = value;
     int length_copy = length;
     zvlabel_proc(&axis_copy, &value_copy, label, &length_copy, static_cast<std::size_t>(length));
+    // A text of length 0: the procedure could write nothing, and there is no
+    // room for a NUL either.
+    if (length == 0) return;
 
     // Fortran pads with blanks; only the blank is trimmed, a tab stays.
     int last = length - 1;

@@ -11,10 +11,11 @@ namespace {
 
 // A 4 x 4 block as four 2 x 2 blocks, each transposed in two registers.
 struct Sse2Block {
-    static void copy(const double *const s[block], std::ptrdiff_t m, double *const d[block],
+    static constexpr std::ptrdiff_t size = 4;
+    static void copy(const double *const *s, std::ptrdiff_t m, double *const *d,
                      std::ptrdiff_t k) {
-        for (int r = 0; r < block; r += 2) {
-            for (int c = 0; c < block; c += 2) {
+        for (std::ptrdiff_t r = 0; r < size; r += 2) {
+            for (std::ptrdiff_t c = 0; c < size; c += 2) {
                 const __m128d upper = _mm_loadu_pd(s[r] + m + c);
                 const __m128d lower = _mm_loadu_pd(s[r + 1] + m + c);
                 _mm_storeu_pd(d[c] + k + r, _mm_unpacklo_pd(upper, lower));

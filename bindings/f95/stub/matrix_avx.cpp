@@ -10,7 +10,8 @@ namespace {
 // A 4 x 4 block in four registers: pairs interleaved within each 128-bit
 // half, then the halves exchanged.
 struct AvxBlock {
-    static void copy(const double *const s[block], std::ptrdiff_t m, double *const d[block],
+    static constexpr std::ptrdiff_t size = 4;
+    static void copy(const double *const *s, std::ptrdiff_t m, double *const *d,
                      std::ptrdiff_t k) {
         const __m256d r0 = _mm256_loadu_pd(s[0] + m);
         const __m256d r1 = _mm256_loadu_pd(s[1] + m);

@@ -31,28 +31,29 @@ struct Table {
     Real *operator()(std::ptrdiff_t k) const { return lines[k]; }
 };
 
-// Lines per tile in each direction: a tile of source and destination
-// (2 x 32 x 32 reals, 16 KiB) stays in the first-level cache while its
-// 4 x 4 blocks go through the registers.
-constexpr std::ptrdiff_t tile = 32;
-constexpr std::ptrdiff_t block = 4;
+// Lines per tile in each direction: 64 x 64 reals of the source and of the
+// destination (64 KiB) stay in the second-level cache while the tile's
+// blocks go through the registers.  Measured on power-of-two squares, 64
+// beat 16 and 32, and 8 x 8 blocks of AVX did no better than 4 x 4.
+constexpr std::ptrdiff_t tile = 64;
 
-// Block::copy(s, m, d, k) sets d[c][k + r] = s[r][m + c] for r, c < 4.
+// Block::copy(s, m, d, k) sets d[c][k + r] = s[r][m + c] for r, c < Block::size.
 template <typename Block, typename Source, typename Destination>
 void transpose(Source source, Destination destination, std::ptrdiff_t source_lines,
                std::ptrdiff_t destination_lines) {
+    constexpr std::ptrdiff_t block = Block::size;
     for (std::ptrdiff_t k0 = 0; k0 < source_lines; k0 += tile) {
         const std::ptrdiff_t k1 = std::min(k0 + tile, source_lines);
         for (std::ptrdiff_t m0 = 0; m0 < destination_lines; m0 += tile) {
             const std::ptrdiff_t m1 = std::min(m0 + tile, destination_lines);
             std::ptrdiff_t k = k0;
             for (; k + block <= k1; k += block) {
-                const double *const s[block] = {source(k), source(k + 1), source(k + 2),
-                                                source(k + 3)};
+                const double *s[block];
+                for (std::ptrdiff_t r = 0; r < block; ++r) s[r] = source(k + r);
                 std::ptrdiff_t m = m0;
                 for (; m + block <= m1; m += block) {
-                    double *const d[block] = {destination(m), destination(m + 1),
-                                              destination(m + 2), destination(m + 3)};
+                    double *d[block];
+                    for (std::ptrdiff_t c = 0; c < block; ++c) d[c] = destination(m + c);
                     Block::copy(s, m, d, k);
                 }
                 for (; m < m1; ++m) {

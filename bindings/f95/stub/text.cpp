@@ -5,6 +5,7 @@
 // and reals are read at their address and passed by value.  In the order of
 // their argument counts.
 #include <array>
+#include <cstddef>
 #include <cstdio>
 
 #include "callbacks.h"
@@ -77,15 +78,25 @@ ZV_EXPORT void zvbox37_(const char *xoptions, const char *xlabel, const double *
 
 // Maps and meridians: the map form is the map-form bridge while a Fortran
 // procedure is set, null otherwise.  The slot is read, never changed, here.
-ZV_EXPORT void zvmap7_(const char *name, const double *minx, const double *maxx,
-                       const double *miny, const double *maxy) {
+ZV_EXPORT void zvmap7_(const char *name, const double *minx, const double *maxx, const double *miny,
+                       const double *maxy) {
     c_zvmap(zvstub::map_form_for_core(), name, *minx, *maxx, *miny, *maxy);
 }
 ZV_EXPORT void zvmeridians7_(const double *dlong, const double *dlat, const double *minlong,
                              const double *maxlong, const double *minlat, const double *maxlat) {
-    c_zvmeridians(zvstub::map_form_for_core(), *dlong, *dlat, *minlong, *maxlong, *minlat,
-                  *maxlat);
+    c_zvmeridians(zvstub::map_form_for_core(), *dlong, *dlat, *minlong, *maxlong, *minlat, *maxlat);
 }
+
+namespace {
+
+// The option parser's own complaints go to the C run-time's standard error
+// stream, without the core.
+template <std::size_t N>
+void complain(const char (&message)[N]) {
+    std::fwrite(message, 1, N - 1, stderr);
+}
+
+}  // namespace
 
 // The command line: count texts lying element_length bytes apart from block,
 // each NUL-terminated, handed to the core as a vector of their addresses.
@@ -96,12 +107,20 @@ ZV_EXPORT void zvparseopts7_(int *argc, const char *block, const int *mode,
     constexpr int most_arguments = 20;
     const int count = *argc;
     if (count > most_arguments) {
-        static const char message[] = "zvparseopts7: numargs too large\n";
-        std::fwrite(message, 1, sizeof message - 1, stderr);
+        complain("zvparseopts7: numargs too large\n");
+        return;
+    }
+    // No block holds count texts 0 or fewer bytes apart: a negative distance
+    // points before the block.  Refused like a count that is too large.
+    if (count > 0 && *element_length <= 0) {
+        complain("zvparseopts7: element length not positive\n");
         return;
     }
     // A count of 0 or less leaves the vector empty; the core is still called.
+    // Positions in ptrdiff_t: 19 texts of a large element length lie further
+    // than a 4-byte product reaches.
     std::array<const char *, most_arguments> argv{};
-    for (int i = 0; i < count; ++i) argv[i] = block + i * *element_length;
+    const std::ptrdiff_t step = *element_length;
+    for (int i = 0; i < count; ++i) argv[i] = block + i * step;
     c_zvparseopts(argc, argv.data(), *mode);
 }

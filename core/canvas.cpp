@@ -1,0 +1,358 @@
+// Pages, sub-pages, coordinates and the drawing primitives of the renderer.
+#include "canvas.h"
+
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace zvdraw {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+// The cap height of the font as a share of its size.
+constexpr double cap_height = 0.73;
+const char *const font_family = "DejaVu Sans";
+
+void set_source(cairo_t *cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void add_polygon(cairo_t *cr, const std::vector<Point> &points) {
+    if (points.empty()) return;
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    cairo_close_path(cr);
+}
+
+// The fraction of x from a to b, or the middle where a and b are equal.
+double fraction(double x, double a, double b) { return a != b ? (x - a) / (b - a) : 0.5; }
+
+}  // namespace
+
+Canvas::~Canvas() { close(); }
+
+void Canvas::open(Format format, std::string file) {
+    close();
+    format_ = format;
+    file_ = std::move(file);
+    pages_ = 0;
+    current_subpage_ = 0;
+    open_ = true;
+}
+
+void Canvas::close() {
+    end_page();
+    open_ = false;
+}
+
+void Canvas::set_page_size(int width, int height) {
+    if (width > 0 && height > 0) {
+        page_width_ = width;
+        page_height_ = height;
+    }
+}
+
+void Canvas::set_subpages(int nx, int ny) {
+    subx_ = std::max(nx, 1);
+    suby_ = std::max(ny, 1);
+}
+
+void Canvas::advance(int subpage) {
+    const int count = subx_ * suby_;
+    if (subpage > 0) {
+        if (cr_ == nullptr) begin_page();
+        current_subpage_ = std::min(subpage, count);
+        return;
+    }
+    if (cr_ == nullptr || current_subpage_ >= count) {
+        end_page();
+        begin_page();
+        current_subpage_ = 1;
+        return;
+    }
+    ++current_subpage_;
+}
+
+std::string Canvas::page_file() const {
+    if (pages_ <= 1) return file_;
+    const std::size_t slash = file_.find_last_of('/');
+    const std::size_t dot = file_.find_last_of('.');
+    const bool has_extension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string number = "-" + std::to_string(pages_);
+    if (!has_extension) return file_ + number;
+    return file_.substr(0, dot) + number + file_.substr(dot);
+}
+
+void Canvas::begin_page() {
+    ++pages_;
+    width_of_page_ = page_width_;
+    height_of_page_ = page_height_;
+    if (format_ == Format::Png) {
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_of_page_, height_of_page_);
+    } else {
+        surface_ = cairo_svg_surface_create(page_file().c_str(), width_of_page_, height_of_page_);
+    }
+    cr_ = cairo_create(surface_);
+    set_source(cr_, colours_.indexed(0));
+    cairo_paint(cr_);
+    if (current_subpage_ == 0) current_subpage_ = 1;
+}
+
+void Canvas::end_page() {
+    if (cr_ == nullptr) return;
+    cairo_destroy(cr_);
+    cr_ = nullptr;
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    if (format_ == Format::Png) {
+        status = cairo_surface_write_to_png(surface_, page_file().c_str());
+    } else {
+        cairo_surface_finish(surface_);
+        status = cairo_surface_status(surface_);
+    }
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "zevrix stand-in core: cannot write %s: %s\n", page_file().c_str(),
+                     cairo_status_to_string(status));
+    }
+    cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    current_subpage_ = 0;
+}
+
+cairo_t *Canvas::page() {
+    if (cr_ == nullptr) begin_page();
+    return cr_;
+}
+
+void Canvas::clear_subpage() {
+    cairo_t *cr = page();
+    const Box s = subpage();
+    set_source(cr, colours_.indexed(0));
+    cairo_rectangle(cr, s.left, s.top, s.right - s.left, s.bottom - s.top);
+    cairo_fill(cr);
+}
+
+Box Canvas::subpage() const {
+    const int index = std::max(current_subpage_, 1) - 1;
+    const double w = static_cast<double>(width_of_page_) / subx_;
+    const double h = static_cast<double>(height_of_page_) / suby_;
+    const int column = index % subx_;
+    const int row = index / subx_;
+    return {column * w, (column + 1) * w, row * h, (row + 1) * h};
+}
+
+void Canvas::set_viewport(double xmin, double xmax, double ymin, double ymax) {
+    viewport_[0] = xmin;
+    viewport_[1] = xmax;
+    viewport_[2] = ymin;
+    viewport_[3] = ymax;
+}
+
+void Canvas::set_window(double xmin, double xmax, double ymin, double ymax) {
+    window_[0] = xmin;
+    window_[1] = xmax;
+    window_[2] = ymin;
+    window_[3] = ymax;
+}
+
+void Canvas::set_standard_viewport() {
+    const Box s = subpage();
+    const double w = s.right - s.left;
+    const double h = s.bottom - s.top;
+    const double ch = character_height();
+    // Margins in character heights, never more than 30% of the sub-page.
+    const auto margin = [ch](double heights, double extent) {
+        return std::min(heights * ch, 0.3 * extent) / extent;
+    };
+    set_viewport(margin(8.0, w), 1.0 - margin(3.0, w), margin(5.0, h), 1.0 - margin(4.0, h));
+}
+
+void Canvas::equalise_scales() {
+    const Box s = subpage();
+    const Box v = viewport();
+    const double dx = std::fabs(window_[1] - window_[0]);
+    const double dy = std::fabs(window_[3] - window_[2]);
+    if (dx == 0.0 || dy == 0.0) return;
+    const double scale = std::min((v.right - v.left) / dx, (v.bottom - v.top) / dy);
+    const double cx = 0.5 * (v.left + v.right);
+    const double cy = 0.5 * (v.top + v.bottom);
+    const double w = s.right - s.left;
+    const double h = s.bottom - s.top;
+    set_viewport((cx - 0.5 * dx * scale - s.left) / w, (cx + 0.5 * dx * scale - s.left) / w,
+                 (s.bottom - cy - 0.5 * dy * scale) / h, (s.bottom - cy + 0.5 * dy * scale) / h);
+}
+
+Box Canvas::viewport() const {
+    const Box s = subpage();
+    const double w = s.right - s.left;
+    const double h = s.bottom - s.top;
+    return {s.left + viewport_[0] * w, s.left + viewport_[1] * w, s.bottom - viewport_[3] * h,
+            s.bottom - viewport_[2] * h};
+}
+
+Point Canvas::world_to_device(double x, double y) const {
+    const Box v = viewport();
+    return {v.left + fraction(x, window_[0], window_[1]) * (v.right - v.left),
+            v.bottom - fraction(y, window_[2], window_[3]) * (v.bottom - v.top)};
+}
+
+void Canvas::set_character_size(double default_mm, double scale) {
+    if (default_mm > 0.0) character_default_mm_ = default_mm;
+    character_mm_ = character_default_mm_ * scale;
+}
+
+void Canvas::set_symbol_size(double default_mm, double scale) {
+    if (default_mm > 0.0) symbol_default_mm_ = default_mm;
+    symbol_mm_ = symbol_default_mm_ * scale;
+}
+
+void Canvas::apply_pen(cairo_t *cr) const {
+    set_source(cr, colour_);
+    cairo_set_line_width(cr, width_ > 0.0 ? width_ : 1.0);
+    std::vector<double> dashes;
+    for (double mm : dashes_) dashes.push_back(std::max(mm, 0.0) * pixels_per_mm);
+    const bool visible =
+        std::any_of(dashes.begin(), dashes.end(), [](double d) { return d > 0.0; });
+    cairo_set_dash(cr, visible ? dashes.data() : nullptr,
+                   visible ? static_cast<int>(dashes.size()) : 0, 0.0);
+}
+
+void Canvas::clip_to_viewport(cairo_t *cr) const {
+    const Box v = viewport();
+    cairo_rectangle(cr, std::min(v.left, v.right), std::min(v.top, v.bottom),
+                    std::fabs(v.right - v.left), std::fabs(v.bottom - v.top));
+    cairo_clip(cr);
+}
+
+void Canvas::stroke(const std::vector<Point> &points, std::size_t run, bool clipped) {
+    if (points.size() < 2) return;
+    cairo_t *cr = page();
+    cairo_save(cr);
+    if (clipped) clip_to_viewport(cr);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i % run == 0) {
+            cairo_move_to(cr, points[i].x, points[i].y);
+        } else {
+            cairo_line_to(cr, points[i].x, points[i].y);
+        }
+    }
+    apply_pen(cr);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Canvas::polyline(const std::vector<Point> &points, bool clipped) {
+    stroke(points, points.size(), clipped);
+}
+
+void Canvas::segments(const std::vector<Point> &ends, bool clipped) { stroke(ends, 2, clipped); }
+
+void Canvas::fill(const std::vector<Point> &points, Colour colour, bool clipped) {
+    fill_all({points}, colour, true, clipped);
+}
+
+void Canvas::fill_all(const std::vector<std::vector<Point>> &polygons, Colour colour, bool smooth,
+                      bool clipped) {
+    cairo_t *cr = page();
+    cairo_save(cr);
+    if (clipped) clip_to_viewport(cr);
+    if (!smooth) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    for (const auto &polygon : polygons) {
+        if (polygon.size() >= 3) add_polygon(cr, polygon);
+    }
+    set_source(cr, colour);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Canvas::rectangle_outline(const Box &box) {
+    polyline({{box.left, box.top},
+              {box.right, box.top},
+              {box.right, box.bottom},
+              {box.left, box.bottom},
+              {box.left, box.top}},
+             false);
+}
+
+void Canvas::set_font(cairo_t *cr) const {
+    cairo_select_font_face(cr, font_family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, character_height() / cap_height);
+}
+
+void Canvas::text(Point at, double angle, double justification, const std::string &text) {
+    if (text.empty()) return;
+    const double width = text_width(text);
+    cairo_t *cr = page();
+    cairo_save(cr);
+    set_font(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_rotate(cr, -angle * pi / 180.0);
+    cairo_move_to(cr, -justification * width, 0.5 * character_height());
+    set_source(cr, colour_);
+    cairo_show_text(cr, text.c_str());
+    cairo_restore(cr);
+}
+
+double Canvas::text_width(const std::string &text) {
+    cairo_t *cr = page();
+    cairo_save(cr);
+    set_font(cr);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_restore(cr);
+    return extents.x_advance;
+}
+
+void Canvas::marker(Point at, int code) {
+    cairo_t *cr = page();
+    const double r = 0.5 * symbol_height();
+    const double d = r * std::sqrt(0.5);
+    cairo_save(cr);
+    clip_to_viewport(cr);
+    set_source(cr, colour_);
+    cairo_set_line_width(cr, 1.0);
+    const auto line = [cr, at](double x0, double y0, double x1, double y1) {
+        cairo_move_to(cr, at.x + x0, at.y + y0);
+        cairo_line_to(cr, at.x + x1, at.y + y1);
+    };
+    switch (code) {
+        case 2:  // plus
+            line(-r, 0, r, 0);
+            line(0, -r, 0, r);
+            break;
+        case 3:  // asterisk
+            line(-r, 0, r, 0);
+            line(0, -r, 0, r);
+            line(-d, -d, d, d);
+            line(-d, d, d, -d);
+            break;
+        case 4:  // circle
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, at.x, at.y, r, 0.0, 2.0 * pi);
+            break;
+        case 5:  // cross
+            line(-d, -d, d, d);
+            line(-d, d, d, -d);
+            break;
+        case 6:  // square
+            cairo_rectangle(cr, at.x - d, at.y - d, 2.0 * d, 2.0 * d);
+            break;
+        case 7:  // triangle
+            cairo_move_to(cr, at.x, at.y - r);
+            cairo_line_to(cr, at.x + r * 0.866, at.y + 0.5 * r);
+            cairo_line_to(cr, at.x - r * 0.866, at.y + 0.5 * r);
+            cairo_close_path(cr);
+            break;
+        default:  // a dot
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, at.x, at.y, std::max(0.3 * r, 1.0), 0.0, 2.0 * pi);
+            cairo_fill(cr);
+            break;
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace zvdraw

@@ -1,0 +1,141 @@
+// The renderer's drawing surface: a stream of pages, each written to a PNG or
+// SVG file when it ends, divided into sub-pages; the viewport and window of
+// the current sub-page; the pen (colour, width, dashes) and the sizes of
+// characters and symbols.  Device coordinates are pixels, y downwards.
+#ifndef ZEVRIX_CORE_CANVAS_H
+#define ZEVRIX_CORE_CANVAS_H
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "colours.h"
+
+namespace zvdraw {
+
+struct Point {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// A rectangle in device coordinates.
+struct Box {
+    double left = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+    double bottom = 0.0;
+};
+
+enum class Format { Png, Svg };
+
+class Canvas {
+public:
+    Canvas() = default;
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    // Opens a stream of pages written to file (page k > 1 to file with "-k"
+    // before its extension).  No page is begun until something is drawn or
+    // the stream advances.
+    void open(Format format, std::string file);
+    bool is_open() const { return open_; }
+    // Ends the current page and the stream.
+    void close();
+
+    // Page size in pixels; takes effect with the next page.
+    void set_page_size(int width, int height);
+    void set_subpages(int nx, int ny);
+    // Sub-page n of the current page, or the next one for 0, beginning a new
+    // page after the last.
+    void advance(int subpage);
+    void end_page();
+    // Paints the current sub-page with the background colour.
+    void clear_subpage();
+
+    // Viewport in fractions of the sub-page; window in world coordinates.
+    void set_viewport(double xmin, double xmax, double ymin, double ymax);
+    void set_window(double xmin, double xmax, double ymin, double ymax);
+    // The viewport a standard plot uses, leaving room for labels.
+    void set_standard_viewport();
+    // Shrinks the viewport about its centre so that one world unit is as
+    // long in x as in y.
+    void equalise_scales();
+    Box viewport() const;
+    Box subpage() const;
+    Point world_to_device(double x, double y) const;
+    // The window as given: xmin, xmax, ymin, ymax.
+    const double *window() const { return window_; }
+
+    Colours &colours() { return colours_; }
+    void set_colour(Colour colour) { colour_ = colour; }
+    Colour colour() const { return colour_; }
+    void set_width(double width) { width_ = width; }
+    double width() const { return width_; }
+    // Dashes as alternating marks and spaces in millimetres; empty is solid.
+    void set_dashes(std::vector<double> dashes_mm) { dashes_ = std::move(dashes_mm); }
+    const std::vector<double> &dashes() const { return dashes_; }
+    void set_character_size(double default_mm, double scale);
+    void set_symbol_size(double default_mm, double scale);
+    // Current heights in pixels.
+    double character_height() const { return character_mm_ * pixels_per_mm; }
+    double symbol_height() const { return symbol_mm_ * pixels_per_mm; }
+
+    // Drawing, in device coordinates.  Clipped ones stay inside the viewport.
+    void polyline(const std::vector<Point> &points, bool clipped = true);
+    // Segments as pairs of points, stroked together.
+    void segments(const std::vector<Point> &ends, bool clipped = true);
+    void fill(const std::vector<Point> &points, Colour colour, bool clipped = true);
+    // Several polygons filled as one region, so that shared edges leave no seams.
+    void fill_all(const std::vector<std::vector<Point>> &polygons, Colour colour,
+                  bool smooth = true, bool clipped = true);
+    void rectangle_outline(const Box &box);
+    // Text whose reference point is at justification (0 left, 0.5 centre, 1
+    // right) along its baseline direction and half a character height above
+    // the baseline; angle in degrees, counter-clockwise.
+    void text(Point at, double angle, double justification, const std::string &text);
+    double text_width(const std::string &text);
+    void marker(Point at, int code);
+
+    static constexpr double pixels_per_mm = 90.0 / 25.4;
+
+private:
+    cairo_t *page();
+    void begin_page();
+    // Strokes the points as lines of run points each.
+    void stroke(const std::vector<Point> &points, std::size_t run, bool clipped);
+    void apply_pen(cairo_t *cr) const;
+    void set_font(cairo_t *cr) const;
+    void clip_to_viewport(cairo_t *cr) const;
+    std::string page_file() const;
+
+    bool open_ = false;
+    Format format_ = Format::Png;
+    std::string file_;
+    int page_width_ = 800;
+    int page_height_ = 600;
+    int width_of_page_ = 800;  // the size of the page being drawn
+    int height_of_page_ = 600;
+    int pages_ = 0;
+    int subx_ = 1;
+    int suby_ = 1;
+    int current_subpage_ = 0;  // 1-based; 0 before the first
+    cairo_surface_t *surface_ = nullptr;
+    cairo_t *cr_ = nullptr;
+
+    double viewport_[4] = {0.0, 1.0, 0.0, 1.0};
+    double window_[4] = {0.0, 1.0, 0.0, 1.0};
+    Colours colours_;
+    Colour colour_ = {0.0, 0.0, 0.0, 1.0};
+    double width_ = 1.0;
+    std::vector<double> dashes_;
+    double character_default_mm_ = 3.5;
+    double character_mm_ = 3.5;
+    double symbol_default_mm_ = 2.5;
+    double symbol_mm_ = 2.5;
+};
+
+}  // namespace zvdraw
+
+#endif

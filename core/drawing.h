@@ -1,0 +1,17 @@
+// The one seam between the recorder and the renderer.  The recorder hands
+// every call it logs to draw(), while the call is still being made: its
+// addresses are valid, and the core counts as busy, so whatever the renderer
+// calls back (a transform, a label procedure) is not logged as the binding's.
+// Without cairo, draw() does nothing.
+#ifndef ZEVRIX_CORE_DRAWING_H
+#define ZEVRIX_CORE_DRAWING_H
+
+namespace zvcore {
+
+struct Call;
+
+void draw(const Call &call);
+
+}  // namespace zvcore
+
+#endif

@@ -1,0 +1,354 @@
+// The plots over grids: contours by marching squares, vector arrows, shaded
+// ranges and images.  Grid positions (i, j), counted from 0, go through the
+// transform handed over with the call to world coordinates.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "render.h"
+
+namespace zvdraw {
+
+namespace {
+
+using Rows = std::vector<std::vector<double>>;
+// Grid position -> device.
+using Placement = std::function<Point(double, double)>;
+
+struct Vertex {
+    double x;
+    double y;
+    double value;
+};
+
+Vertex between(const Vertex &a, const Vertex &b, double level) {
+    const double t = (level - a.value) / (b.value - a.value);
+    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), level};
+}
+
+// The segments of the contours at the levels over the grid positions i0..i1,
+// j0..j1, as pairs of ends, stroked together.  A cell whose edges all cross a
+// level is resolved by the value at its centre.
+void stroke_contours(const Rows &rows, int i0, int i1, int j0, int j1,
+                     const std::vector<double> &levels, const Placement &place) {
+    std::vector<Point> ends;
+    for (double level : levels) {
+        for (int i = i0; i < i1; ++i) {
+            for (int j = j0; j < j1; ++j) {
+                // Corners counter-clockwise; edge k runs from corner k to corner k + 1.
+                const Vertex corner[4] = {
+                    {double(i), double(j), element(rows, i, j)},
+                    {double(i + 1), double(j), element(rows, i + 1, j)},
+                    {double(i + 1), double(j + 1), element(rows, i + 1, j + 1)},
+                    {double(i), double(j + 1), element(rows, i, j + 1)}};
+                if (!std::all_of(corner, corner + 4,
+                                 [](const Vertex &v) { return std::isfinite(v.value); })) {
+                    continue;
+                }
+                Vertex crossing[4];
+                int count = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const Vertex &a = corner[k];
+                    const Vertex &b = corner[(k + 1) % 4];
+                    if ((a.value >= level) != (b.value >= level))
+                        crossing[count++] = between(a, b, level);
+                }
+                const auto segment = [&](const Vertex &a, const Vertex &b) {
+                    ends.push_back(place(a.x, a.y));
+                    ends.push_back(place(b.x, b.y));
+                };
+                if (count == 2) {
+                    segment(crossing[0], crossing[1]);
+                } else if (count == 4) {
+                    // Crossings lie on edges 0..3 in order.  Where the centre is on
+                    // corner 0's side, the corners 1 and 3 are cut off on their own.
+                    const double centre = 0.25 * (corner[0].value + corner[1].value +
+                                                  corner[2].value + corner[3].value);
+                    if ((centre >= level) == (corner[0].value >= level)) {
+                        segment(crossing[0], crossing[1]);
+                        segment(crossing[2], crossing[3]);
+                    } else {
+                        segment(crossing[3], crossing[0]);
+                        segment(crossing[1], crossing[2]);
+                    }
+                }
+            }
+        }
+    }
+    renderer().canvas.segments(ends);
+}
+
+// The part of a polygon where value >= level (above) or value <= level.
+std::vector<Vertex> clip(const std::vector<Vertex> &polygon, double level, bool above) {
+    std::vector<Vertex> kept;
+    const auto inside = [level, above](const Vertex &v) {
+        return above ? v.value >= level : v.value <= level;
+    };
+    for (std::size_t k = 0; k < polygon.size(); ++k) {
+        const Vertex &a = polygon[k];
+        const Vertex &b = polygon[(k + 1) % polygon.size()];
+        if (inside(a)) kept.push_back(a);
+        if (inside(a) != inside(b)) kept.push_back(between(a, b, level));
+    }
+    return kept;
+}
+
+// The region of the grid where low <= value <= high, as polygons: each cell
+// split into two triangles over which the value is taken as linear.
+std::vector<std::vector<Point>> band(const Rows &rows, int nx, int ny, double low, double high,
+                                     const Placement &place) {
+    std::vector<std::vector<Point>> polygons;
+    for (int i = 0; i + 1 < nx; ++i) {
+        for (int j = 0; j + 1 < ny; ++j) {
+            const Vertex a{double(i), double(j), element(rows, i, j)};
+            const Vertex b{double(i + 1), double(j), element(rows, i + 1, j)};
+            const Vertex c{double(i + 1), double(j + 1), element(rows, i + 1, j + 1)};
+            const Vertex d{double(i), double(j + 1), element(rows, i, j + 1)};
+            if (!std::isfinite(a.value) || !std::isfinite(b.value) || !std::isfinite(c.value) ||
+                !std::isfinite(d.value)) {
+                continue;
+            }
+            for (const auto &triangle :
+                 {std::vector<Vertex>{a, b, c}, std::vector<Vertex>{a, c, d}}) {
+                const std::vector<Vertex> part = clip(clip(triangle, low, true), high, false);
+                if (part.size() < 3) continue;
+                std::vector<Point> polygon;
+                for (const Vertex &v : part) polygon.push_back(place(v.x, v.y));
+                polygons.push_back(std::move(polygon));
+            }
+        }
+    }
+    return polygons;
+}
+
+// The placement of grid positions of a shade: through the transform when one
+// came, otherwise spread evenly over xmin..xmax and ymin..ymax.
+Placement shade_placement(const Call &call, std::size_t transform_at) {
+    const GridTransform transform = grid_transform(call, transform_at);
+    const int nx = whole(call, 1);
+    const int ny = whole(call, 2);
+    const double xmin = number(call, 4);
+    const double xmax = number(call, 5);
+    const double ymin = number(call, 6);
+    const double ymax = number(call, 7);
+    return [=](double x, double y) {
+        if (transform.function != nullptr) {
+            const Point p = transform(x, y);
+            return world(p.x, p.y);
+        }
+        return world(nx > 1 ? xmin + x * (xmax - xmin) / (nx - 1) : xmin,
+                     ny > 1 ? ymin + y * (ymax - ymin) / (ny - 1) : ymin);
+    };
+}
+
+}  // namespace
+
+// The range bounds are 1-based and inclusive; they are kept inside the grid.
+void draw_contours(const Call &call) {
+    const Rows &rows = call.args[1].rows;
+    const int nx = whole(call, 2);
+    const int ny = whole(call, 3);
+    const int i0 = std::max(whole(call, 4) - 1, 0);
+    const int i1 = std::min(whole(call, 5) - 1, nx - 1);
+    const int j0 = std::max(whole(call, 6) - 1, 0);
+    const int j1 = std::min(whole(call, 7) - 1, ny - 1);
+    const GridTransform transform = grid_transform(call, 10);
+    const Placement place = [&transform](double x, double y) {
+        const Point p = transform(x, y);
+        return world(p.x, p.y);
+    };
+    stroke_contours(rows, i0, i1, j0, j1, reals(call, 8), place);
+}
+
+// An arrow from each grid position, the components times the scale in world
+// units.  Scale 0 makes the longest arrow as long as the grid spacing at the
+// first cell; a negative scale takes that length times its size.
+void draw_vectors(const Call &call) {
+    const Rows &u = call.args[1].rows;
+    const Rows &v = call.args[2].rows;
+    const int nx = whole(call, 3);
+    const int ny = whole(call, 4);
+    double scale = number(call, 5);
+    const GridTransform transform = grid_transform(call, 6);
+    if (scale <= 0.0) {
+        double longest = 0.0;
+        for (int i = 0; i < nx; ++i) {
+            for (int j = 0; j < ny; ++j)
+                longest = std::max(longest, std::hypot(element(u, i, j), element(v, i, j)));
+        }
+        const Point origin = transform(0.0, 0.0);
+        const Point across = transform(nx > 1 ? 1.0 : 0.0, 0.0);
+        const Point up = transform(0.0, ny > 1 ? 1.0 : 0.0);
+        double spacing = std::hypot(across.x - origin.x, across.y - origin.y);
+        const double spacing_y = std::hypot(up.x - origin.x, up.y - origin.y);
+        if (spacing == 0.0 || (spacing_y > 0.0 && spacing_y < spacing)) spacing = spacing_y;
+        const double automatic = longest > 0.0 && spacing > 0.0 ? spacing / longest : 0.0;
+        scale = scale == 0.0 ? automatic : -scale * automatic;
+    }
+    std::vector<Point> ends;
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            const double du = element(u, i, j);
+            const double dv = element(v, i, j);
+            if (!std::isfinite(du) || !std::isfinite(dv) || (du == 0.0 && dv == 0.0)) continue;
+            const Point tail_world = transform(i, j);
+            const Point tail = world(tail_world.x, tail_world.y);
+            const Point head = world(tail_world.x + scale * du, tail_world.y + scale * dv);
+            ends.push_back(tail);
+            ends.push_back(head);
+            // Two barbs, a third of the arrow long, 25 degrees off its shaft.
+            const double dx = tail.x - head.x;
+            const double dy = tail.y - head.y;
+            for (double turn : {0.436, -0.436}) {
+                ends.push_back(head);
+                ends.push_back({head.x + (dx * std::cos(turn) - dy * std::sin(turn)) / 3.0,
+                                head.y + (dx * std::sin(turn) + dy * std::cos(turn)) / 3.0});
+            }
+        }
+    }
+    renderer().canvas.segments(ends);
+}
+
+// One range, shade_min to shade_max, filled with colour shade_colour of map 0
+// (shade_cmap 0) or at that position of map 1.
+void draw_shade(const Call &call) {
+    Canvas &canvas = renderer().canvas;
+    const int cmap = whole(call, 10);
+    const double colour = number(call, 11);
+    const Colour fill = cmap == 0 ? canvas.colours().indexed(static_cast<int>(colour))
+                                  : canvas.colours().continuous(colour);
+    canvas.fill_all(band(call.args[0].rows, whole(call, 1), whole(call, 2), number(call, 8),
+                         number(call, 9), shade_placement(call, 19)),
+                    fill);
+}
+
+// Each range between neighbouring levels filled with map 1, from position 0
+// for the first range to 1 for the last; contour lines at the levels in
+// contour_colour where contour_width is above 0.
+void draw_shades(const Call &call) {
+    Canvas &canvas = renderer().canvas;
+    const Rows &rows = call.args[0].rows;
+    const int nx = whole(call, 1);
+    const int ny = whole(call, 2);
+    const std::vector<double> &levels = reals(call, 8);
+    const Placement place = shade_placement(call, 15);
+    const std::size_t ranges = levels.size() > 1 ? levels.size() - 1 : 0;
+    for (std::size_t k = 0; k < ranges; ++k) {
+        const double position = ranges > 1 ? static_cast<double>(k) / (ranges - 1) : 0.0;
+        canvas.fill_all(band(rows, nx, ny, levels[k], levels[k + 1], place),
+                        canvas.colours().continuous(position));
+    }
+    if (number(call, 12) <= 0.0) return;
+    const Colour saved_colour = canvas.colour();
+    const double saved_width = canvas.width();
+    canvas.set_colour(canvas.colours().indexed(whole(call, 11)));
+    canvas.set_width(number(call, 12));
+    stroke_contours(rows, 0, nx - 1, 0, ny - 1, levels, place);
+    canvas.set_colour(saved_colour);
+    canvas.set_width(saved_width);
+}
+
+namespace {
+
+// The cells of an image: nx by ny equal parts of xmin..xmax by ymin..ymax.
+struct ImageGrid {
+    explicit ImageGrid(const Call &call)
+        : rows(call.args[0].rows),
+          nx(whole(call, 1)),
+          ny(whole(call, 2)),
+          xmin(number(call, 3)),
+          dx(nx > 0 ? (number(call, 4) - xmin) / nx : 0.0),
+          ymin(number(call, 5)),
+          dy(ny > 0 ? (number(call, 6) - ymin) / ny : 0.0) {}
+    Point corner(int i, int j) const { return world(xmin + i * dx, ymin + j * dy); }
+
+    const Rows &rows;
+    int nx;
+    int ny;
+    double xmin;
+    double dx;
+    double ymin;
+    double dy;
+};
+
+// Fills cell (i, j) of an image, its corners placed by corner(i, j), with the
+// map 1 colour at position.
+template <typename Corner>
+void image_cell(int i, int j, double position, const Corner &corner) {
+    Canvas &canvas = renderer().canvas;
+    const std::vector<Point> cell = {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1),
+                                     corner(i, j + 1)};
+    canvas.fill_all({cell}, canvas.colours().continuous(std::clamp(position, 0.0, 1.0)), false);
+}
+
+// The lowest and highest finite values of the image, for a range that is empty.
+void data_range(const Rows &rows, double &low, double &high) {
+    if (high > low) return;
+    low = INFINITY;
+    high = -INFINITY;
+    for (const auto &row : rows) {
+        for (double value : row) {
+            if (!std::isfinite(value)) continue;
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+}
+
+}  // namespace
+
+// Cell (i, j) covers the i-th of nx equal parts of xmin..xmax and the j-th of
+// ny of ymin..ymax, coloured from map 1 by its value between zmin and zmax
+// (clamped).  Only the cells whose centres lie in dxmin..dxmax, dymin..dymax
+// are drawn.
+void draw_image(const Call &call) {
+    const ImageGrid grid(call);
+    double zmin = number(call, 7);
+    double zmax = number(call, 8);
+    data_range(grid.rows, zmin, zmax);
+    const auto corner = [&grid](int i, int j) { return grid.corner(i, j); };
+    const auto within = [](double value, double a, double b) {
+        return value >= std::min(a, b) && value <= std::max(a, b);
+    };
+    for (int i = 0; i < grid.nx; ++i) {
+        for (int j = 0; j < grid.ny; ++j) {
+            const double value = element(grid.rows, i, j);
+            if (!std::isfinite(value)) continue;
+            if (!within(grid.xmin + (i + 0.5) * grid.dx, number(call, 9), number(call, 10)) ||
+                !within(grid.ymin + (j + 0.5) * grid.dy, number(call, 11), number(call, 12))) {
+                continue;
+            }
+            image_cell(i, j, zmax > zmin ? (value - zmin) / (zmax - zmin) : 0.5, corner);
+        }
+    }
+}
+
+// Cells whose value lies in zmin..zmax are drawn, coloured from map 1 by the
+// value between valuemin and valuemax.  The corners of cell (i, j) are the
+// grid positions (i, j) .. (i + 1, j + 1) through the transform; without one
+// (or with zvtr0, which maps nothing) they are spread over xmin..xmax and
+// ymin..ymax as for the plain image.
+void draw_image_fr(const Call &call) {
+    const ImageGrid grid(call);
+    const double zmin = number(call, 7);
+    const double zmax = number(call, 8);
+    double low = number(call, 9);
+    double high = number(call, 10);
+    data_range(grid.rows, low, high);
+    const GridTransform transform = grid_transform(call, 11);
+    const auto corner = [&](int i, int j) {
+        if (transform.function == nullptr || transform.identity) return grid.corner(i, j);
+        const Point p = transform(i, j);
+        return world(p.x, p.y);
+    };
+    for (int i = 0; i < grid.nx; ++i) {
+        for (int j = 0; j < grid.ny; ++j) {
+            const double value = element(grid.rows, i, j);
+            if (!(value >= zmin && value <= zmax)) continue;
+            image_cell(i, j, high > low ? (value - low) / (high - low) : 0.5, corner);
+        }
+    }
+}
+
+}  // namespace zvdraw

@@ -1,0 +1,845 @@
+// The renderer: reads each logged call the plain way its name and arguments
+// suggest and draws it on the canvas.  How each call is read is written down
+// in DRAWING.md.  Calls it has no reading for are left alone.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drawing.h"
+#include "render.h"
+
+namespace zvdraw {
+
+namespace {
+
+const std::vector<double> no_reals;
+const std::vector<long long> no_integers;
+const std::string no_text;
+
+Colour rgb(long long r, long long g, long long b, double alpha = 1.0) {
+    return {static_cast<double>(r) / 255.0, static_cast<double>(g) / 255.0,
+            static_cast<double>(b) / 255.0, alpha};
+}
+
+Canvas &canvas() { return renderer().canvas; }
+
+std::vector<Point> world_points(const std::vector<double> &x, const std::vector<double> &y) {
+    std::vector<Point> points;
+    const std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < n; ++i) points.push_back(world(x[i], y[i]));
+    return points;
+}
+
+// Device, stream and pages.
+
+void open_stream() {
+    Renderer &r = renderer();
+    Format format;
+    if (r.device == "png") {
+        format = Format::Png;
+    } else if (r.device == "svg") {
+        format = Format::Svg;
+    } else {
+        return;
+    }
+    r.canvas.open(format, r.file.empty() ? "zevrix." + r.device : r.file);
+}
+
+void start(const Call &call) {
+    renderer().device = text(call, 0);
+    canvas().set_subpages(whole(call, 1), whole(call, 2));
+    open_stream();
+}
+
+void begin_page(const Call &) {
+    canvas().end_page();
+    canvas().advance(0);
+}
+
+// Viewport, window and the standard environment.
+
+// Numeric label of value on an axis ticked every step: as many decimals as
+// the step needs.
+std::string number_label(double value, double step) {
+    int decimals = 0;
+    while (decimals < 8) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, std::fabs(scaled))) break;
+        ++decimals;
+    }
+    if (std::fabs(value) < 1e-9 * step) value = 0.0;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+// The label of value on axis (1 for x, 2 for y): from the registered label
+// function when there is one.
+std::string axis_label(int axis, double value, double step) {
+    const Renderer &r = renderer();
+    if (r.label == nullptr) return number_label(value, step);
+    constexpr int length = 40;
+    char buffer[length + 1] = {};
+    r.label(axis, value, buffer, length, r.label_data);
+    return buffer;
+}
+
+// A step of 1, 2 or 5 times a power of ten giving about five intervals.
+double automatic_step(double span) {
+    if (!(span > 0.0) || !std::isfinite(span)) return 0.0;
+    const double raw = span / 5.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double leading = raw / magnitude;
+    const double nice = leading < 1.5 ? 1.0 : leading < 3.5 ? 2.0 : leading < 7.5 ? 5.0 : 10.0;
+    return nice * magnitude;
+}
+
+// Multiples of step from a to b, either way round.
+std::vector<double> multiples(double a, double b, double step) {
+    std::vector<double> values;
+    if (!(step > 0.0)) return values;
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
+    const double slack = 1e-9 * (high - low);
+    const double first = std::ceil((low - slack) / step);
+    const double last = std::floor((high + slack) / step);
+    if (last - first > 10000.0) return values;
+    // k = 0 may come out as -0, which a label procedure would write as "-0".
+    for (double k = first; k <= last; k += 1.0) values.push_back(k == 0.0 ? 0.0 : k * step);
+    return values;
+}
+
+// The letters of an axis option text.
+struct AxisOptions {
+    bool near_edge = false;    // b: the bottom or left edge (the axis line for zvaxes)
+    bool far_edge = false;     // c: the top or right edge
+    bool zero = false;         // a: a line through zero
+    bool grid = false;         // g: lines across at the major ticks
+    bool major = false;        // t
+    bool minor = false;        // s
+    bool near_labels = false;  // n
+    bool far_labels = false;   // m
+    bool outward = false;      // i: ticks out of the viewport
+    bool upright = false;      // v: y labels written horizontally
+    explicit AxisOptions(const std::string &letters) {
+        for (char c : letters) {
+            switch (c) {
+                case 'b':
+                case 'B':
+                    near_edge = true;
+                    break;
+                case 'c':
+                case 'C':
+                    far_edge = true;
+                    break;
+                case 'a':
+                case 'A':
+                    zero = true;
+                    break;
+                case 'g':
+                case 'G':
+                    grid = true;
+                    break;
+                case 't':
+                case 'T':
+                    major = true;
+                    break;
+                case 's':
+                case 'S':
+                    minor = true;
+                    break;
+                case 'n':
+                case 'N':
+                    near_labels = true;
+                    break;
+                case 'm':
+                case 'M':
+                    far_labels = true;
+                    break;
+                case 'i':
+                case 'I':
+                    outward = true;
+                    break;
+                case 'v':
+                case 'V':
+                    upright = true;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+};
+
+// One axis of a box.  horizontal: the x axis, whose lines run along device x.
+// near_line is the device position across the axis of its near line (the
+// bottom or left edge, or the axis through the other axis' origin).
+void draw_axis(bool horizontal, const AxisOptions &o, double tick, int nsub, double near_line) {
+    Canvas &c = canvas();
+    const Box v = c.viewport();
+    const double *w = c.window();
+    const double from = horizontal ? w[0] : w[2];
+    const double to = horizontal ? w[1] : w[3];
+    const double step = tick > 0.0 ? tick : automatic_step(std::fabs(to - from));
+    const int minor_count = nsub > 0 ? nsub : 5;
+    const double far_line = horizontal ? v.top : v.right;
+    // Device position along the axis of a world value.
+    const auto along = [&](double value) {
+        return horizontal ? c.world_to_device(value, w[2]).x : c.world_to_device(w[0], value).y;
+    };
+    const auto at = [horizontal](double a, double across) {
+        return horizontal ? Point{a, across} : Point{across, a};
+    };
+    const double start = horizontal ? v.left : v.bottom;
+    const double end = horizontal ? v.right : v.top;
+    // Inward from the near line is up (x axis) or right (y axis).
+    const double inward = horizontal ? -1.0 : 1.0;
+    const double major_length = 2.0 * Canvas::pixels_per_mm * (o.outward ? -1.0 : 1.0);
+
+    std::vector<Point> ends;
+    const auto line_at = [&](double across) {
+        ends.push_back(at(start, across));
+        ends.push_back(at(end, across));
+    };
+    const auto ticks_at = [&](double across, double direction) {
+        for (double value : multiples(from, to, step)) {
+            if (o.major) {
+                ends.push_back(at(along(value), across));
+                ends.push_back(at(along(value), across + direction * major_length));
+            }
+        }
+        if (!o.minor) return;
+        for (double value : multiples(from, to, step / minor_count)) {
+            ends.push_back(at(along(value), across));
+            ends.push_back(at(along(value), across + direction * 0.5 * major_length));
+        }
+    };
+    if (o.near_edge) {
+        line_at(near_line);
+        ticks_at(near_line, inward);
+    }
+    if (o.far_edge) {
+        line_at(far_line);
+        ticks_at(far_line, -inward);
+    }
+    if (o.zero && std::min(from, to) <= 0.0 && std::max(from, to) >= 0.0) {
+        // The x options' zero line is the line y = 0, across the x axis.
+        const Point zero = c.world_to_device(0.0, 0.0);
+        const double a0 = horizontal ? zero.y : zero.x;
+        ends.push_back(horizontal ? Point{v.left, a0} : Point{a0, v.bottom});
+        ends.push_back(horizontal ? Point{v.right, a0} : Point{a0, v.top});
+    }
+    if (o.grid) {
+        for (double value : multiples(from, to, step)) {
+            ends.push_back(at(along(value), horizontal ? v.bottom : v.left));
+            ends.push_back(at(along(value), horizontal ? v.top : v.right));
+        }
+    }
+    c.segments(ends, false);
+
+    const double ch = c.character_height();
+    const int axis = horizontal ? 1 : 2;
+    for (double value : multiples(from, to, step)) {
+        const std::string label = axis_label(axis, value, step);
+        const double a = along(value);
+        if (horizontal) {
+            if (o.near_labels) c.text(at(a, near_line + 1.5 * ch), 0.0, 0.5, label);
+            if (o.far_labels) c.text(at(a, far_line - 1.5 * ch), 0.0, 0.5, label);
+        } else if (o.upright) {
+            if (o.near_labels) c.text(at(a, near_line - 1.0 * ch), 0.0, 1.0, label);
+            if (o.far_labels) c.text(at(a, far_line + 1.0 * ch), 0.0, 0.0, label);
+        } else {
+            if (o.near_labels) c.text(at(a, near_line - 1.5 * ch), 90.0, 0.5, label);
+            if (o.far_labels) c.text(at(a, far_line + 1.5 * ch), 90.0, 0.5, label);
+        }
+    }
+}
+
+void draw_box(const std::string &xoptions, double xtick, int nxsub, const std::string &yoptions,
+              double ytick, int nysub) {
+    const Box v = canvas().viewport();
+    draw_axis(true, AxisOptions(xoptions), xtick, nxsub, v.bottom);
+    draw_axis(false, AxisOptions(yoptions), ytick, nysub, v.left);
+}
+
+void box(const Call &call) {
+    draw_box(text(call, 0), number(call, 1), whole(call, 2), text(call, 3), number(call, 4),
+             whole(call, 5));
+}
+
+// The axes cross at the world point (x0, y0).
+void axes(const Call &call) {
+    const Point origin = canvas().world_to_device(number(call, 0), number(call, 1));
+    draw_axis(true, AxisOptions(text(call, 2)), number(call, 3), whole(call, 4), origin.y);
+    draw_axis(false, AxisOptions(text(call, 5)), number(call, 6), whole(call, 7), origin.x);
+}
+
+void environment(const Call &call) {
+    Canvas &c = canvas();
+    c.advance(0);
+    c.set_standard_viewport();
+    c.set_window(number(call, 0), number(call, 1), number(call, 2), number(call, 3));
+    if (whole(call, 4) == 1) c.equalise_scales();
+    const int axis = whole(call, 5);
+    if (axis <= -2) return;
+    if (axis == -1) {
+        draw_box("bc", 0.0, 0, "bc", 0.0, 0);
+        return;
+    }
+    const std::string extra = axis == 0 ? "" : axis == 1 ? "a" : "ag";
+    draw_box("bcnst" + extra, 0.0, 0, "bcnstv" + extra, 0.0, 0);
+}
+
+// Text.
+
+// side holds b, t, l or r (and v for text written across a side edge);
+// displacement in character heights out of the viewport, position along the
+// edge from 0 to 1.
+void margin_text(const std::string &side, double displacement, double position,
+                 double justification, const std::string &string) {
+    Canvas &c = canvas();
+    const Box v = c.viewport();
+    const double d = displacement * c.character_height();
+    const bool across = side.find_first_of("vV") != std::string::npos;
+    const auto has = [&side](const char *letters) {
+        return side.find_first_of(letters) != std::string::npos;
+    };
+    const double x = v.left + position * (v.right - v.left);
+    const double y = v.bottom - position * (v.bottom - v.top);
+    if (has("bB")) {
+        c.text({x, v.bottom + d}, 0.0, justification, string);
+    } else if (has("tT")) {
+        c.text({x, v.top - d}, 0.0, justification, string);
+    } else if (has("lL")) {
+        c.text({v.left - d, y}, across ? 0.0 : 90.0, justification, string);
+    } else if (has("rR")) {
+        c.text({v.right + d, y}, across ? 0.0 : 90.0, justification, string);
+    }
+}
+
+void labels(const Call &call) {
+    margin_text("b", 3.2, 0.5, 0.5, text(call, 0));
+    margin_text("l", 5.0, 0.5, 0.5, text(call, 1));
+    margin_text("t", 2.0, 0.5, 0.5, text(call, 2));
+}
+
+void mtex(const Call &call) {
+    margin_text(text(call, 0), number(call, 1), number(call, 2), number(call, 3), text(call, 4));
+}
+
+// Text at a world point, along the world direction (dx, dy).
+void ptex(const Call &call) {
+    const double x = number(call, 0);
+    const double y = number(call, 1);
+    const Point at = world(x, y);
+    const Point toward = world(x + number(call, 2), y + number(call, 3));
+    const double dx = toward.x - at.x;
+    const double dy = at.y - toward.y;
+    const double angle =
+        dx == 0.0 && dy == 0.0 ? 0.0 : std::atan2(dy, dx) * 180.0 / 3.14159265358979323846;
+    canvas().text(at, angle, number(call, 4), text(call, 5));
+}
+
+// The text is centred on each point.
+void string_at_points(const Call &call) {
+    for (const Point &p : world_points(reals(call, 1), reals(call, 2))) {
+        canvas().text(p, 0.0, 0.5, text(call, 3));
+    }
+}
+
+// Lines, points and areas.
+
+void line(const Call &call) { canvas().polyline(world_points(reals(call, 1), reals(call, 2))); }
+
+void join(const Call &call) {
+    canvas().polyline(
+        {world(number(call, 0), number(call, 1)), world(number(call, 2), number(call, 3))});
+}
+
+void path(const Call &call) {
+    canvas().polyline(
+        {world(number(call, 1), number(call, 2)), world(number(call, 3), number(call, 4))});
+}
+
+void fill(const Call &call) {
+    canvas().fill(world_points(reals(call, 1), reals(call, 2)), canvas().colour());
+}
+
+void points(const Call &call) {
+    for (const Point &p : world_points(reals(call, 1), reals(call, 2)))
+        canvas().marker(p, whole(call, 3));
+}
+
+// Error bars from low[i] to high[i] at at[i], with short caps.
+void error_bars(const std::vector<double> &low, const std::vector<double> &high,
+                const std::vector<double> &at, bool horizontal) {
+    const double cap = 1.0 * Canvas::pixels_per_mm;
+    std::vector<Point> ends;
+    for (std::size_t i = 0; i < std::min({low.size(), high.size(), at.size()}); ++i) {
+        const Point from = horizontal ? world(low[i], at[i]) : world(at[i], low[i]);
+        const Point to = horizontal ? world(high[i], at[i]) : world(at[i], high[i]);
+        ends.push_back(from);
+        ends.push_back(to);
+        for (const Point &end : {from, to}) {
+            ends.push_back(horizontal ? Point{end.x, end.y - cap} : Point{end.x - cap, end.y});
+            ends.push_back(horizontal ? Point{end.x, end.y + cap} : Point{end.x + cap, end.y});
+        }
+    }
+    canvas().segments(ends);
+}
+
+// Bars from the x axis: bar i spans left[i] to left[i + 1] at height y[i].
+void bars(const std::vector<double> &left, const std::vector<double> &height) {
+    std::vector<Point> outline;
+    for (std::size_t i = 0; i + 1 < left.size() && i < height.size(); ++i) {
+        outline.push_back(world(left[i], 0.0));
+        outline.push_back(world(left[i], height[i]));
+        outline.push_back(world(left[i + 1], height[i]));
+        outline.push_back(world(left[i + 1], 0.0));
+    }
+    canvas().polyline(outline);
+}
+
+// The data counted into bins equal parts of min to max; values outside are
+// not counted.
+void histogram(const Call &call) {
+    const auto &data = reals(call, 1);
+    const double min = number(call, 2);
+    const double max = number(call, 3);
+    const int bins = whole(call, 4);
+    if (bins <= 0 || !(max > min)) return;
+    const double width = (max - min) / bins;
+    std::vector<double> counts(static_cast<std::size_t>(bins), 0.0);
+    for (double value : data) {
+        if (!(value >= min && value <= max)) continue;
+        const int k = std::min(static_cast<int>((value - min) / width), bins - 1);
+        counts[static_cast<std::size_t>(k)] += 1.0;
+    }
+    std::vector<double> left;
+    for (int k = 0; k <= bins; ++k) left.push_back(min + k * width);
+    bars(left, counts);
+}
+
+// x holds the left edge of each bin; the last bin is as wide as the one before.
+void binned(const Call &call) {
+    std::vector<double> left = reals(call, 1);
+    if (left.empty()) return;
+    const double width = left.size() > 1 ? left[left.size() - 1] - left[left.size() - 2] : 1.0;
+    left.push_back(left.back() + width);
+    bars(left, reals(call, 2));
+}
+
+// Colours and pen.
+
+std::vector<Colour> colours_of(const Call &call, const std::vector<double> *alpha) {
+    const auto &r = integers(call, 0);
+    const auto &g = integers(call, 1);
+    const auto &b = integers(call, 2);
+    std::vector<Colour> colours;
+    for (std::size_t i = 0; i < std::min({r.size(), g.size(), b.size()}); ++i) {
+        const double a = alpha != nullptr && i < alpha->size() ? (*alpha)[i] : 1.0;
+        colours.push_back(rgb(r[i], g[i], b[i], a));
+    }
+    return colours;
+}
+
+// Control points of map 1: itype 1 gives red, green and blue from 0 to 1,
+// 0 hue (degrees), lightness and saturation.
+void map1_points(const Call &call, const std::vector<double> *alpha) {
+    const bool rgb_space = whole(call, 0) != 0;
+    const auto &position = reals(call, 2);
+    const auto &c1 = reals(call, 3);
+    const auto &c2 = reals(call, 4);
+    const auto &c3 = reals(call, 5);
+    std::vector<double> positions;
+    std::vector<Colour> colours;
+    for (std::size_t i = 0; i < std::min({position.size(), c1.size(), c2.size(), c3.size()}); ++i) {
+        const double a = alpha != nullptr && i < alpha->size() ? (*alpha)[i] : 1.0;
+        positions.push_back(position[i]);
+        colours.push_back(rgb_space ? Colour{c1[i], c2[i], c3[i], a}
+                                    : from_hls(c1[i], c2[i], c3[i], a));
+    }
+    canvas().colours().set_map1(std::move(positions), std::move(colours));
+}
+
+// Line styles 1 to 8 as marks and spaces in millimetres; 1 is solid.
+bool set_line_style(int style) {
+    static const std::vector<std::vector<double>> styles = {{},
+                                                            {1.0, 1.0},
+                                                            {0.5, 0.5},
+                                                            {2.0, 1.0},
+                                                            {3.0, 1.5},
+                                                            {3.0, 1.0, 1.0, 1.0},
+                                                            {4.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+                                                            {5.0, 1.5, 1.5, 1.5}};
+    if (style < 1 || style > 8) return false;
+    canvas().set_dashes(styles[static_cast<std::size_t>(style - 1)]);
+    return true;
+}
+
+// Marks and spaces in micrometres.
+void user_style(const Call &call) {
+    const auto &marks = integers(call, 1);
+    const auto &spaces = integers(call, 2);
+    std::vector<double> dashes;
+    for (std::size_t i = 0; i < std::min(marks.size(), spaces.size()); ++i) {
+        dashes.push_back(static_cast<double>(marks[i]) / 1000.0);
+        dashes.push_back(static_cast<double>(spaces[i]) / 1000.0);
+    }
+    canvas().set_dashes(std::move(dashes));
+}
+
+// Legends and colour bars.
+
+// Entry option bits of a legend.
+constexpr int legend_colour_box = 2;
+constexpr int legend_line = 4;
+constexpr int legend_symbol = 8;
+
+template <typename T>
+T entry(const std::vector<T> &values, std::size_t i, T otherwise) {
+    return i < values.size() ? values[i] : otherwise;
+}
+
+// One column of entries in a box whose top right corner is x, y in from the
+// top right corner of the viewport (fractions of the viewport); each entry a
+// sample plot_width of the viewport wide, then its text.
+void legend(const Call &call) {
+    Canvas &c = canvas();
+    Colours &map = c.colours();
+    const Box v = c.viewport();
+    const Colour saved_colour = c.colour();
+    const double saved_width = c.width();
+    const std::vector<double> saved_dashes = c.dashes();
+    const int n = whole(call, 12);
+    const auto &options = integers(call, 13);
+    const double scale = number(call, 15) > 0.0 ? number(call, 15) : 1.0;
+    const double spacing =
+        (number(call, 16) > 0.0 ? number(call, 16) : 2.0) * c.character_height() * scale;
+    const auto &text_colours = integers(call, 18);
+    const auto &texts = call.args[19].texts;
+    const auto &box_colours = integers(call, 20);
+    const auto &line_colours = integers(call, 24);
+    const auto &line_styles = integers(call, 25);
+    const auto &line_widths = reals(call, 26);
+    const auto &symbol_colours = integers(call, 27);
+    const auto &symbol_counts = integers(call, 29);
+    const auto &symbols = call.args[30].texts;
+
+    const double sample = number(call, 6) * (v.right - v.left);
+    const double gap = c.character_height();
+    double text_width = 0.0;
+    for (int i = 0; i < n; ++i)
+        text_width = std::max(text_width, c.text_width(entry(texts, i, no_text)));
+    const double width = gap + sample + gap + text_width + gap;
+    const double height = spacing * std::max(n, 1);
+    const double right = v.right - number(call, 4) * (v.right - v.left);
+    const double top = v.top + number(call, 5) * (v.bottom - v.top);
+    const Box frame{right - width, right, top, top + height};
+
+    c.fill({{frame.left, frame.top},
+            {frame.right, frame.top},
+            {frame.right, frame.bottom},
+            {frame.left, frame.bottom}},
+           map.indexed(whole(call, 7)), false);
+    c.set_colour(map.indexed(whole(call, 8)));
+    c.rectangle_outline(frame);
+    for (int i = 0; i < n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const double y = frame.top + (i + 0.5) * spacing;
+        const double x0 = frame.left + gap;
+        const int option = static_cast<int>(entry(options, k, 0LL));
+        if (option & legend_colour_box) {
+            c.fill({{x0, y - 0.4 * spacing},
+                    {x0 + sample, y - 0.4 * spacing},
+                    {x0 + sample, y + 0.4 * spacing},
+                    {x0, y + 0.4 * spacing}},
+                   map.indexed(static_cast<int>(entry(box_colours, k, 1LL))), false);
+        }
+        if (option & legend_line) {
+            c.set_colour(map.indexed(static_cast<int>(entry(line_colours, k, 1LL))));
+            c.set_width(entry(line_widths, k, 1.0));
+            if (!set_line_style(static_cast<int>(entry(line_styles, k, 1LL)))) c.set_dashes({});
+            c.polyline({{x0, y}, {x0 + sample, y}}, false);
+            c.set_dashes(saved_dashes);
+        }
+        if (option & legend_symbol) {
+            c.set_colour(map.indexed(static_cast<int>(entry(symbol_colours, k, 1LL))));
+            const long long count = std::max(entry(symbol_counts, k, 1LL), 1LL);
+            for (long long s = 0; s < count; ++s) {
+                c.text({x0 + sample * (s + 0.5) / count, y}, 0.0, 0.5, entry(symbols, k, no_text));
+            }
+        }
+        c.set_colour(map.indexed(static_cast<int>(entry(text_colours, k, 1LL))));
+        c.text({x0 + sample + gap, y}, 0.0, 0.0, entry(texts, k, no_text));
+    }
+    c.set_colour(saved_colour);
+    c.set_width(saved_width);
+}
+
+// A bar x_length by y_length of the viewport, its bottom left corner at
+// (1 + x, y) in viewport fractions: the first group of values as bands of map
+// 1 from the lowest to the highest, the values written beside it, the labels
+// under it.
+void colour_bar(const Call &call) {
+    Canvas &c = canvas();
+    Colours &map = c.colours();
+    const Box v = c.viewport();
+    const Colour saved = c.colour();
+    const double vw = v.right - v.left;
+    const double vh = v.bottom - v.top;
+    const Box bar{v.left + (1.0 + number(call, 4)) * vw,
+                  v.left + (1.0 + number(call, 4) + number(call, 6)) * vw,
+                  v.bottom - (number(call, 5) + number(call, 7)) * vh,
+                  v.bottom - number(call, 5) * vh};
+    const auto &rows = call.args[23].rows;
+    const std::vector<double> values = rows.empty() ? std::vector<double>{} : rows[0];
+    const std::size_t bands = values.size() > 1 ? values.size() - 1 : 1;
+    for (std::size_t k = 0; k < bands; ++k) {
+        const double low = bar.bottom - (bar.bottom - bar.top) * k / bands;
+        const double high = bar.bottom - (bar.bottom - bar.top) * (k + 1) / bands;
+        const double position = bands > 1 ? static_cast<double>(k) / (bands - 1) : 0.5;
+        c.fill({{bar.left, low}, {bar.right, low}, {bar.right, high}, {bar.left, high}},
+               map.continuous(position), false);
+    }
+    c.set_colour(map.indexed(whole(call, 9)));
+    c.rectangle_outline(bar);
+    const double ch = c.character_height();
+    double spacing = 0.0;
+    for (std::size_t k = 1; k < values.size(); ++k) {
+        const double d = std::fabs(values[k] - values[k - 1]);
+        if (d > 0.0 && (spacing == 0.0 || d < spacing)) spacing = d;
+    }
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const double y =
+            bar.bottom - (bar.bottom - bar.top) * k / std::max<std::size_t>(values.size() - 1, 1);
+        c.text({bar.right + 0.5 * ch, y}, 0.0, 0.0,
+               number_label(values[k], spacing > 0.0 ? spacing : 1.0));
+    }
+    const auto &labels_of_bar = call.args[17].texts;
+    for (std::size_t k = 0; k < labels_of_bar.size(); ++k) {
+        c.text({0.5 * (bar.left + bar.right), bar.top - (1.0 + 1.2 * k) * ch}, 0.0, 0.5,
+               labels_of_bar[k]);
+    }
+    c.set_colour(saved);
+}
+
+using Reading = void (*)(const Call &);
+
+// Calls that draw, read only while a stream is open.
+const std::map<std::string, Reading> &drawing_calls() {
+    static const std::map<std::string, Reading> readings = {
+        {"c_zvadv", [](const Call &call) { canvas().advance(whole(call, 0)); }},
+        {"c_zveop", [](const Call &) { canvas().end_page(); }},
+        {"c_zvbop", begin_page},
+        {"c_zvclear", [](const Call &) { canvas().clear_subpage(); }},
+        {"c_zvenv", environment},
+        {"c_zvenv0", environment},
+        {"c_zvbox", box},
+        {"c_zvaxes", axes},
+        {"c_zvlab", labels},
+        {"c_zvmtex", mtex},
+        {"c_zvptex", ptex},
+        {"c_zvstring", string_at_points},
+        {"c_zvline", line},
+        {"c_zvjoin", join},
+        {"c_zvpath", path},
+        {"c_zvfill", fill},
+        {"c_zvpoin", points},
+        {"c_zvsym", points},
+        {"c_zverrx",
+         [](const Call &call) {
+             error_bars(reals(call, 1), reals(call, 2), reals(call, 3), true);
+         }},
+        {"c_zverry",
+         [](const Call &call) {
+             error_bars(reals(call, 2), reals(call, 3), reals(call, 1), false);
+         }},
+        {"c_zvhist", histogram},
+        {"c_zvbin", binned},
+        {"zvfcont", draw_contours},
+        {"zvfvect", draw_vectors},
+        {"c_zvshade", draw_shade},
+        {"c_zvshades", draw_shades},
+        {"c_zvimage", draw_image},
+        {"c_zvimagefr", draw_image_fr},
+        {"c_zvlegend", legend},
+        {"c_zvcolorbar", colour_bar},
+    };
+    return readings;
+}
+
+// Calls that set up the stream and the state the drawing uses, read always.
+const std::map<std::string, Reading> &setting_calls() {
+    static const std::map<std::string, Reading> readings = {
+        {"c_zvsdev", [](const Call &call) { renderer().device = text(call, 0); }},
+        {"c_zvsfnam", [](const Call &call) { renderer().file = text(call, 0); }},
+        {"c_zvinit", [](const Call &) { open_stream(); }},
+        {"c_zvstart", start},
+        {"c_zvend", [](const Call &) { canvas().close(); }},
+        {"c_zvend1", [](const Call &) { canvas().close(); }},
+        {"c_zvssub",
+         [](const Call &call) { canvas().set_subpages(whole(call, 0), whole(call, 1)); }},
+        {"c_zvspage",
+         [](const Call &call) { canvas().set_page_size(whole(call, 2), whole(call, 3)); }},
+        {"c_zvvpor",
+         [](const Call &call) {
+             canvas().set_viewport(number(call, 0), number(call, 1), number(call, 2),
+                                   number(call, 3));
+         }},
+        {"c_zvvsta", [](const Call &) { canvas().set_standard_viewport(); }},
+        {"c_zvwind",
+         [](const Call &call) {
+             canvas().set_window(number(call, 0), number(call, 1), number(call, 2),
+                                 number(call, 3));
+         }},
+        {"c_zvcol0",
+         [](const Call &call) { canvas().set_colour(canvas().colours().indexed(whole(call, 0))); }},
+        {"c_zvcol1",
+         [](const Call &call) {
+             canvas().set_colour(canvas().colours().continuous(number(call, 0)));
+         }},
+        {"c_zvscol0",
+         [](const Call &call) {
+             canvas().colours().set_indexed(whole(call, 0),
+                                            rgb(whole(call, 1), whole(call, 2), whole(call, 3)));
+         }},
+        {"c_zvscol0a",
+         [](const Call &call) {
+             canvas().colours().set_indexed(whole(call, 0), rgb(whole(call, 1), whole(call, 2),
+                                                                whole(call, 3), number(call, 4)));
+         }},
+        {"c_zvscolbg",
+         [](const Call &call) {
+             canvas().colours().set_indexed(0, rgb(whole(call, 0), whole(call, 1), whole(call, 2)));
+         }},
+        {"c_zvscolbga",
+         [](const Call &call) {
+             canvas().colours().set_indexed(
+                 0, rgb(whole(call, 0), whole(call, 1), whole(call, 2), number(call, 3)));
+         }},
+        {"c_zvscmap0",
+         [](const Call &call) { canvas().colours().set_map0(colours_of(call, nullptr)); }},
+        {"c_zvscmap0a",
+         [](const Call &call) { canvas().colours().set_map0(colours_of(call, &reals(call, 3))); }},
+        {"c_zvscmap0n", [](const Call &call) { canvas().colours().resize_map0(whole(call, 0)); }},
+        {"c_zvscmap1",
+         [](const Call &call) { canvas().colours().set_map1(colours_of(call, nullptr)); }},
+        {"c_zvscmap1a",
+         [](const Call &call) { canvas().colours().set_map1(colours_of(call, &reals(call, 3))); }},
+        {"c_zvscmap1l", [](const Call &call) { map1_points(call, nullptr); }},
+        {"c_zvscmap1la", [](const Call &call) { map1_points(call, &reals(call, 6)); }},
+        {"c_zvscmap1_range",
+         [](const Call &call) {
+             canvas().colours().set_map1_range(number(call, 0), number(call, 1));
+         }},
+        {"c_zvwidth", [](const Call &call) { canvas().set_width(number(call, 0)); }},
+        {"c_zvlsty", [](const Call &call) { set_line_style(whole(call, 0)); }},
+        {"c_zvstyl", user_style},
+        {"c_zvschr",
+         [](const Call &call) { canvas().set_character_size(number(call, 0), number(call, 1)); }},
+        {"c_zvssym",
+         [](const Call &call) { canvas().set_symbol_size(number(call, 0), number(call, 1)); }},
+        {"c_zvslabelfunc",
+         [](const Call &call) {
+             renderer().label =
+                 reinterpret_cast<ZvLabelFunc>(const_cast<void *>(call.args[0].address));
+             renderer().label_data = const_cast<void *>(call.args[1].address);
+         }},
+        {"c_zvstransform",
+         [](const Call &call) {
+             renderer().transform =
+                 reinterpret_cast<ZvTransform>(const_cast<void *>(call.args[0].address));
+             renderer().transform_data = const_cast<void *>(call.args[1].address);
+         }},
+    };
+    return readings;
+}
+
+}  // namespace
+
+Renderer &renderer() {
+    static Renderer the_renderer;
+    return the_renderer;
+}
+
+Point world(double x, double y) {
+    const Renderer &r = renderer();
+    if (r.transform != nullptr) {
+        double tx = x;
+        double ty = y;
+        r.transform(x, y, &tx, &ty, r.transform_data);
+        return r.canvas.world_to_device(tx, ty);
+    }
+    return r.canvas.world_to_device(x, y);
+}
+
+Point GridTransform::operator()(double x, double y) const {
+    if (function == nullptr) return {x, y};
+    Point p{x, y};
+    function(x, y, &p.x, &p.y, data);
+    return p;
+}
+
+GridTransform grid_transform(const Call &call, std::size_t i) {
+    GridTransform t;
+    if (i + 1 >= call.args.size()) return t;
+    t.function = reinterpret_cast<ZvTransform>(const_cast<void *>(call.args[i].address));
+    t.data = const_cast<void *>(call.args[i + 1].address);
+    t.identity = call.args[i].function == "zvtr0";
+    return t;
+}
+
+double number(const Call &call, std::size_t i) {
+    if (i >= call.args.size()) return 0.0;
+    const Value &v = call.args[i];
+    return v.kind == Value::Kind::Integer ? static_cast<double>(v.integer) : v.real;
+}
+
+int whole(const Call &call, std::size_t i) {
+    if (i >= call.args.size()) return 0;
+    const Value &v = call.args[i];
+    return static_cast<int>(v.kind == Value::Kind::Integer ? v.integer
+                                                           : static_cast<long long>(v.real));
+}
+
+const std::vector<double> &reals(const Call &call, std::size_t i) {
+    return i < call.args.size() ? call.args[i].reals : no_reals;
+}
+
+const std::vector<long long> &integers(const Call &call, std::size_t i) {
+    return i < call.args.size() ? call.args[i].integers : no_integers;
+}
+
+const std::string &text(const Call &call, std::size_t i) {
+    return i < call.args.size() ? call.args[i].text : no_text;
+}
+
+double element(const std::vector<std::vector<double>> &rows, int i, int j) {
+    if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= rows.size()) return NAN;
+    const auto &row = rows[static_cast<std::size_t>(i)];
+    return static_cast<std::size_t>(j) < row.size() ? row[static_cast<std::size_t>(j)] : NAN;
+}
+
+}  // namespace zvdraw
+
+namespace zvcore {
+
+void draw(const Call &call) {
+    using namespace zvdraw;
+    const auto &settings = setting_calls();
+    const auto setting = settings.find(call.name);
+    if (setting != settings.end()) {
+        setting->second(call);
+        return;
+    }
+    if (!canvas().is_open()) return;
+    const auto &drawings = drawing_calls();
+    const auto drawing = drawings.find(call.name);
+    if (drawing != drawings.end()) drawing->second(call);
+}
+
+}  // namespace zvcore

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time, from
+# its committed seeds.  Not part of CI.
+#
+# Usage: fuzz/run.sh [seconds per target, default 60] [target ...]
+# New inputs the fuzzer finds go to build/fuzz/corpus/<target>, a crashing
+# input to build/fuzz/crashes/; the committed seeds are only read.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$here/../build/fuzz
+seconds=${1:-60}
+shift || true
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    # legend_text joins this list with the legend stubs (see CMakeLists.txt).
+    targets=(text_conversion label_bridge parseopts)
+fi
+
+# clang with libFuzzer's run-time (Debian 12: clang 14 and libclang-rt-14-dev).
+links_a_fuzzer() {
+    command -v clang++ >/dev/null &&
+        echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }' |
+        clang++ -x c++ -fsanitize=fuzzer,address - -o /dev/null 2>/dev/null
+}
+missing=()
+links_a_fuzzer || missing+=(clang libclang-rt-14-dev)
+command -v gfortran >/dev/null || missing+=(gfortran)
+command -v cmake >/dev/null || missing+=(cmake)
+command -v ninja >/dev/null || missing+=(ninja-build)
+if [ ${#missing[@]} -gt 0 ]; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_Fortran_COMPILER=gfortran
+cmake --build "$build"
+
+mkdir -p "$build/crashes"
+for target in "${targets[@]}"; do
+    corpus=$build/corpus/$target
+    mkdir -p "$corpus"
+    echo "== $target: $seconds s"
+    "$build/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$build/crashes/$target-" "$corpus" "$here/seeds/$target" \
+        2>"$build/$target.log" || {
+        tail -n 40 "$build/$target.log"
+        echo "== $target failed; the input is in $build/crashes/"
+        exit 1
+    }
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$target.log")
+    echo "== $target: $runs runs, nothing broken"
+done

@@ -1,0 +1,81 @@
+// Images drawn by the stand-in core, called as the image stubs call it: a
+// row-pointer matrix whose element [0][0] is the lowest value, drawn red at
+// position 0 of map 1, and every other element blue.  The plain image puts
+// cell [0][0] at xmin, ymin; through coordinate arrays running right to
+// left, the cell lands at the right.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core.h"
+#include "picture.h"
+
+namespace {
+
+using drawing::column_of;
+using drawing::Picture;
+using drawing::row_of;
+
+constexpr int nx = 4;
+constexpr int ny = 3;
+
+// World centre of cell (i, j) when the cells divide 0..10 both ways.
+double centre(int i, int cells) { return (i + 0.5) * 10.0 / cells; }
+
+class Image : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        file_ = drawing::fresh_file(GetParam() ? "image_fr_reversed" : "image");
+        c_zvsdev("png");
+        c_zvsfnam(file_.c_str());
+        c_zvinit();
+        c_zvvpor(0.1, 0.9, 0.1, 0.9);
+        c_zvwind(0.0, 10.0, 0.0, 10.0);
+        const int r[] = {255, 0};
+        const int g[] = {0, 0};
+        const int b[] = {0, 255};
+        c_zvscmap1(r, g, b, 2);
+        zvAlloc2dGrid(&data_, nx, ny);
+        for (int i = 0; i < nx; ++i) {
+            for (int j = 0; j < ny; ++j) data_[i][j] = 1.0;
+        }
+        data_[0][0] = 0.0;
+    }
+    void TearDown() override { zvFree2dGrid(data_, nx, ny); }
+
+    std::string file_;
+    double **data_ = nullptr;
+};
+
+TEST_P(Image, ElementZeroZeroIsRedInItsCorner) {
+    const bool reversed = GetParam();
+    if (reversed) {
+        const double xg[nx + 1] = {10.0, 7.5, 5.0, 2.5, 0.0};
+        const double yg[ny + 1] = {0.0, 10.0 / 3, 20.0 / 3, 10.0};
+        ZvCoordGrid coordinates{xg, yg, nullptr, nx + 1, ny + 1};
+        c_zvimagefr(data_, nx, ny, 0.0, 10.0, 0.0, 10.0, 0.0, 1.0, 0.0, 1.0, zvtr1, &coordinates);
+    } else {
+        c_zvimage(data_, nx, ny, 0.0, 10.0, 0.0, 10.0, 0.0, 1.0, 0.0, 10.0, 0.0, 10.0);
+    }
+    c_zvend();
+    const Picture picture(file_);
+    ASSERT_EQ(picture.width(), drawing::page_width);
+
+    const int red_cell = reversed ? nx - 1 : 0;
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            const int column = static_cast<int>(column_of(centre(i, nx)));
+            const int row = static_cast<int>(row_of(centre(j, ny)));
+            if (i == red_cell && j == 0) {
+                EXPECT_TRUE(picture.red(column, row)) << "cell " << i << ", " << j;
+            } else {
+                EXPECT_TRUE(picture.blue(column, row)) << "cell " << i << ", " << j;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, Image, testing::Bool(),
+                         [](const auto &test) { return test.param ? "Transformed" : "Plain"; });
+
+}  // namespace

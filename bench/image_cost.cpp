@@ -71,8 +71,8 @@ void gridding() {
     static const int type = 1;
     static const double parameter = 0.0;
     Storage &s = storage();
-    zvgriddataf95_(points, points, points, &npts, s.coordinates.data(), &side,
-                   s.coordinates.data(), &side, s.kept.data(), &type, &parameter);
+    zvgriddataf95_(points, points, points, &npts, s.coordinates.data(), &side, s.coordinates.data(),
+                   &side, s.kept.data(), &type, &parameter);
 }
 
 const bool registered = [] {

@@ -3,68 +3,48 @@
 // the caller's own addresses, counts and leading dimension from the data),
 // how strided, empty and read-only sections come through, and how the
 // gridding result reaches the caller's matrix or section.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "grid_checks.h"
+#include "matrix_reference.h"
 #include "recorder.h"
+#include "stub_spy.h"
 
-namespace {
-
-// The stub the module library called last and the addresses it was given.
-struct StubCall {
-    std::string name;
-    std::vector<const void *> args;
-};
-StubCall last_stub;
-
-// Records the addresses and forwards them to the stub library's stub.
-template <typename... Addresses>
-void forward(const char *name, Addresses... args) {
-    last_stub = {name, {args...}};
-    using Stub = void (*)(Addresses...);
-    const auto stub = reinterpret_cast<Stub>(dlsym(RTLD_NEXT, name));
-    if (stub == nullptr) std::abort();
-    stub(args...);
-}
-
+using stubspy::forward;
 using A = const void *;
-
-}  // namespace
 
 // Stand in front of the stub library's image and gridding stubs: the module
 // library finds these first.
 extern "C" {
-void zvimagef95_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12,
-                 A a13) {
-    forward("zvimagef95_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13);
+void zvimagef95_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13) {
+    forward("zvimagef95_", {1, 2}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13);
 }
 void zvimagefr07_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12) {
-    forward("zvimagefr07_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12);
+    forward("zvimagefr07_", {1, 2, 11}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12);
 }
-void zvimagefr17_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12,
-                  A a13, A a14) {
-    forward("zvimagefr17_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14);
+void zvimagefr17_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
+                  A a14) {
+    forward("zvimagefr17_", {1, 2, 13}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13,
+            a14);
 }
-void zvimagefr27_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12,
-                  A a13, A a14) {
-    forward("zvimagefr27_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14);
+void zvimagefr27_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
+                  A a14) {
+    forward("zvimagefr27_", {1, 2, 13}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13,
+            a14);
 }
-void zvimagefr7_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12,
-                 A a13) {
-    forward("zvimagefr7_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13);
+void zvimagefr7_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13) {
+    forward("zvimagefr7_", {1, 2, 12}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13);
 }
 void zvgriddataf95_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11) {
-    forward("zvgriddataf95_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11);
+    forward("zvgriddataf95_", {3, 5, 7, 9}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11);
 }
 
 void drive_zvimage(int procedure, const double *z, int nx, int ny, const double *xg1,
@@ -72,15 +52,17 @@ void drive_zvimage(int procedure, const double *z, int nx, int ny, const double 
                    const double *reals);
 void drive_zvimagefr_rows(const double *z, const double *xg, const double *yg, int mx, int ny,
                           int first, int step);
-void drive_zvgriddata(const double *x, const double *y, const double *z, int npts,
-                      const double *xg, int gx, const double *yg, int gy, double *zg,
-                      const int *type, const double *data);
+void drive_zvgriddata(const double *x, const double *y, const double *z, int npts, const double *xg,
+                      int gx, const double *yg, int gy, double *zg, const int *type,
+                      const double *data);
 void drive_zvgriddata_columns(const double *x, const double *y, const double *z, int npts,
                               const double *xg, int gx, const double *yg, int gy, double *zg);
 }
 
 namespace {
 
+using matrixref::rows_of;
+using stubspy::last_stub;
 using zvcore::Call;
 using zvcore::Value;
 
@@ -102,17 +84,6 @@ const Case procedures[] = {
     {"zvimagefr_tr", 3, "zvimagefr7_", Choice::Affine},
     {"zvimage", 4, "zvimagef95_", Choice::Plain},
 };
-
-int integer_at(const void *address) { return *static_cast<const int *>(address); }
-
-// Rows of the row-pointer copy of a Fortran matrix with leading dimension ld.
-std::vector<std::vector<double>> rows_of(const std::vector<double> &m, int nx, int ny, int ld) {
-    std::vector<std::vector<double>> rows(static_cast<std::size_t>(nx));
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) rows[i].push_back(m[static_cast<std::size_t>(i + ld * j)]);
-    }
-    return rows;
-}
 
 // The arrays and reals of one image call, every value distinct: a 4 x 3
 // data matrix and its corners, one more each way.
@@ -155,8 +126,8 @@ TEST_P(ImageProcedure, HandsItsStubTheCallersStorageInPlace) {
     const std::size_t ld = c.choice == Choice::Plain ? 0 : 1;
     ASSERT_EQ(got.size(), 3 + nreals + coordinates + ld);
     EXPECT_EQ(got[0], in.z.data()) << "contiguous data in place, whatever its bounds";
-    EXPECT_EQ(integer_at(got[1]), Arrays::nx);
-    EXPECT_EQ(integer_at(got[2]), Arrays::ny);
+    EXPECT_EQ(last_stub.integer(1), Arrays::nx);
+    EXPECT_EQ(last_stub.integer(2), Arrays::ny);
     for (std::size_t k = 0; k < nreals; ++k) {
         EXPECT_EQ(got[3 + k], &in.reals[k]) << "stub argument " << 4 + k;
     }
@@ -178,7 +149,8 @@ TEST_P(ImageProcedure, HandsItsStubTheCallersStorageInPlace) {
             break;
     }
     if (ld != 0) {
-        EXPECT_EQ(integer_at(got.back()), Arrays::nx) << "the leading dimension is nx";
+        EXPECT_EQ(last_stub.integer(last_stub.args.size() - 1), Arrays::nx)
+            << "the leading dimension is nx";
     }
 }
 
@@ -237,8 +209,8 @@ TEST_F(ImageSections, StridedSectionsReachTheStubAsContiguousCopiesAndComeBackUn
     ASSERT_EQ(last_stub.name, "zvimagefr27_");
     ASSERT_EQ(last_stub.args.size(), 14u);
     EXPECT_NE(last_stub.args[0], z.data());
-    EXPECT_EQ(integer_at(last_stub.args[1]), mx / 2);
-    EXPECT_EQ(integer_at(last_stub.args[13]), mx / 2) << "ld is the section's first extent";
+    EXPECT_EQ(last_stub.integer(1), mx / 2);
+    EXPECT_EQ(last_stub.integer(13), mx / 2) << "ld is the section's first extent";
     const Call *call = zvcore::last("c_zvimagefr");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).rows, every_second_row(z, mx, ny));
@@ -261,9 +233,9 @@ TEST_F(ImageSections, AnEmptySectionStillReachesTheCore) {
     drive_zvimagefr_rows(z.data(), corners.data(), corners.data(), mx, ny, mx + 1, 1);
 
     ASSERT_EQ(last_stub.args.size(), 14u);
-    EXPECT_EQ(integer_at(last_stub.args[1]), 0);
-    EXPECT_EQ(integer_at(last_stub.args[2]), ny);
-    EXPECT_EQ(integer_at(last_stub.args[13]), 0) << "ld = nx = 0";
+    EXPECT_EQ(last_stub.integer(1), 0);
+    EXPECT_EQ(last_stub.integer(2), ny);
+    EXPECT_EQ(last_stub.integer(13), 0) << "ld = nx = 0";
     const Call *call = zvcore::last("c_zvimagefr");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(1).integer, 0);
@@ -335,11 +307,11 @@ TEST_F(Gridding, HandsTheStubTheCallersStorageAndTheCountsOfXAndTheGrid) {
     EXPECT_EQ(got[0], in.x.data());
     EXPECT_EQ(got[1], in.y.data());
     EXPECT_EQ(got[2], in.z.data());
-    EXPECT_EQ(integer_at(got[3]), 3) << "the points counted from x alone";
+    EXPECT_EQ(last_stub.integer(3), 3) << "the points counted from x alone";
     EXPECT_EQ(got[4], in.xg.data());
-    EXPECT_EQ(integer_at(got[5]), 5);
+    EXPECT_EQ(last_stub.integer(5), 5);
     EXPECT_EQ(got[6], in.yg.data());
-    EXPECT_EQ(integer_at(got[7]), 3);
+    EXPECT_EQ(last_stub.integer(7), 3);
     EXPECT_EQ(got[8], zg.data()) << "the contiguous result in place";
     EXPECT_EQ(got[9], &in.type);
     EXPECT_EQ(got[10], &in.data);
@@ -358,12 +330,12 @@ TEST_F(Gridding, EverySecondColumnOfALargerMatrixGetsTheResultAndTheOthersKeepTh
     std::vector<double> zg = gridcheck::ramp(gx * 2 * gy, -1000.0, -1.0);
     const auto zg_before = zg;
 
-    drive_zvgriddata_columns(x.data(), in.y.data(), in.z.data(), 3, in.xg.data(), gx,
-                             in.yg.data(), gy, zg.data());
+    drive_zvgriddata_columns(x.data(), in.y.data(), in.z.data(), 3, in.xg.data(), gx, in.yg.data(),
+                             gy, zg.data());
 
     ASSERT_EQ(last_stub.args.size(), 11u);
     EXPECT_NE(last_stub.args[8], zg.data()) << "a contiguous temporary";
-    EXPECT_EQ(integer_at(last_stub.args[3]), 3);
+    EXPECT_EQ(last_stub.integer(3), 3);
     const Call *call = zvcore::last("c_zvgriddata");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).reals, (std::vector<double>{0.5, 2.5, 4.5}));
@@ -386,8 +358,8 @@ TEST_F(Gridding, AnEmptyGridWritesNothing) {
                      zg.data(), &in.type, &in.data);
 
     ASSERT_EQ(last_stub.args.size(), 11u);
-    EXPECT_EQ(integer_at(last_stub.args[5]), 5);
-    EXPECT_EQ(integer_at(last_stub.args[7]), 0);
+    EXPECT_EQ(last_stub.integer(5), 5);
+    EXPECT_EQ(last_stub.integer(7), 0);
     const Call *call = zvcore::last("c_zvgriddata");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(7).integer, 0);

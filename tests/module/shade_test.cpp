@@ -3,84 +3,66 @@
 // own addresses, the first text buffer in position 4, counts and leading
 // dimension from the data), the r flag of each, and how strided, empty and
 // read-only sections come through.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "grid_checks.h"
+#include "matrix_reference.h"
 #include "recorder.h"
+#include "stub_spy.h"
 #include "text_buffers.h"
 
-namespace {
-
-// The stub the module library called last and the addresses it was given.
-struct StubCall {
-    std::string name;
-    std::vector<const void *> args;
-};
-StubCall last_stub;
-
-// Records the addresses and forwards them to the stub library's stub.
-template <typename... Addresses>
-void forward(const char *name, Addresses... args) {
-    last_stub = {name, {args...}};
-    using Stub = void (*)(Addresses...);
-    const auto stub = reinterpret_cast<Stub>(dlsym(RTLD_NEXT, name));
-    if (stub == nullptr) std::abort();
-    stub(args...);
-}
-
 using A = const void *;
-
-}  // namespace
+using stubspy::forward;
 
 // Stand in front of the stub library's shade stubs: the module library
 // finds these first.
 extern "C" {
 void zvshade07_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                 A a14, A a15, A a16, A a17, A a18) {
-    forward("zvshade07_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
-            a17, a18);
+    forward("zvshade07_", {1, 2, 10, 13, 15, 17}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
+            a12, a13, a14, a15, a16, a17, a18);
 }
 void zvshade17_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                 A a14, A a15, A a16, A a17, A a18, A a19, A a20) {
-    forward("zvshade17_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
-            a17, a18, a19, a20);
+    forward("zvshade17_", {1, 2, 10, 13, 15, 19}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
+            a12, a13, a14, a15, a16, a17, a18, a19, a20);
 }
 void zvshade27_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                 A a14, A a15, A a16, A a17, A a18, A a19, A a20) {
-    forward("zvshade27_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
-            a17, a18, a19, a20);
+    forward("zvshade27_", {1, 2, 10, 13, 15, 19}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
+            a12, a13, a14, a15, a16, a17, a18, a19, a20);
 }
 void zvshade7_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                A a14, A a15, A a16, A a17, A a18, A a19) {
-    forward("zvshade7_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
-            a17, a18, a19);
+    forward("zvshade7_", {1, 2, 10, 13, 15, 18}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
+            a13, a14, a15, a16, a17, a18, a19);
 }
 void zvshades07_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                  A a14, A a15) {
-    forward("zvshades07_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15);
+    forward("zvshades07_", {1, 2, 9, 11, 13, 14}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
+            a12, a13, a14, a15);
 }
 void zvshades17_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                  A a14, A a15, A a16, A a17) {
-    forward("zvshades17_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
-            a17);
+    forward("zvshades17_", {1, 2, 9, 11, 15, 16}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
+            a12, a13, a14, a15, a16, a17);
 }
 void zvshades27_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                  A a14, A a15, A a16, A a17) {
-    forward("zvshades27_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
-            a17);
+    forward("zvshades27_", {1, 2, 9, 11, 15, 16}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
+            a12, a13, a14, a15, a16, a17);
 }
 void zvshades7_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                 A a14, A a15, A a16) {
-    forward("zvshades7_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16);
+    forward("zvshades7_", {1, 2, 9, 11, 14, 15}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
+            a13, a14, a15, a16);
 }
 
 void drive_zvshade(int procedure, const double *z, int nx, int ny, const double *levels,
@@ -93,6 +75,8 @@ void drive_zvshades_rows(const double *z, const double *xg, const double *yg, in
 
 namespace {
 
+using matrixref::rows_of;
+using stubspy::last_stub;
 using zvcore::Call;
 using zvcore::Value;
 
@@ -121,8 +105,6 @@ const Case procedures[] = {
     {"zvshades_multiple_tr", 9, "zvshades7_", true, Mapping::Affine},
     {"zvshades_multiple_trr", 10, "zvshades7_", true, Mapping::Affine},
 };
-
-int integer_at(const void *address) { return *static_cast<const int *>(address); }
 
 // The arrays and scalars of one call, every value distinct.
 struct Arrays {
@@ -156,15 +138,6 @@ struct Arrays {
     }
 };
 
-// Rows of the row-pointer copy of a Fortran matrix with leading dimension ld.
-std::vector<std::vector<double>> rows_of(const std::vector<double> &m, int nx, int ny, int ld) {
-    std::vector<std::vector<double>> rows(static_cast<std::size_t>(nx));
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) rows[i].push_back(m[static_cast<std::size_t>(i + ld * j)]);
-    }
-    return rows;
-}
-
 class ShadeProcedure : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
@@ -185,8 +158,8 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
                                                                                   : 2u) +
                               (c.multi ? 2u : 1u));
     EXPECT_EQ(got[0], in.z.data()) << "contiguous data in place";
-    EXPECT_EQ(integer_at(got[1]), Arrays::nx);
-    EXPECT_EQ(integer_at(got[2]), Arrays::ny);
+    EXPECT_EQ(last_stub.integer(1), Arrays::nx);
+    EXPECT_EQ(last_stub.integer(2), Arrays::ny);
     EXPECT_EQ(got[3], module_s1) << "the first text buffer's integer variable";
     const std::vector<const void *> scalars = in.scalar_addresses(c.multi);
     for (std::size_t k = 0; k < scalars.size(); ++k) {
@@ -194,7 +167,7 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
         EXPECT_EQ(got[4 + k], scalars[k]) << "stub argument " << 5 + k;
     }
     if (c.multi) {
-        EXPECT_EQ(integer_at(got[9]), 5) << "the level count";
+        EXPECT_EQ(last_stub.integer(9), 5) << "the level count";
     }
     const std::size_t after = 4 + scalars.size();
     switch (c.mapping) {
@@ -213,7 +186,7 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
             break;
     }
     const std::size_t ld = c.multi ? got.size() - 2 : got.size() - 1;
-    EXPECT_EQ(integer_at(got[ld]), Arrays::nx) << "the leading dimension is nx";
+    EXPECT_EQ(last_stub.integer(ld), Arrays::nx) << "the leading dimension is nx";
 }
 
 TEST_P(ShadeProcedure, TheCoreDrawsTheCallersMatrix) {
@@ -264,7 +237,7 @@ TEST(ShadeRectangularFlag, FixedOrTheLogicalAsOneOrZero) {
 
         if (c.multi) {
             ASSERT_EQ(last_stub.name, c.stub);
-            EXPECT_EQ(integer_at(last_stub.args.back()), r.expected) << "the stub's last argument";
+            EXPECT_EQ(last_stub.integer(last_stub.args.size() - 1), r.expected) << "the stub's last argument";
         }
         const Call *call = zvcore::last(c.multi ? "c_zvshades" : "c_zvshade");
         ASSERT_NE(call, nullptr);
@@ -303,9 +276,9 @@ TEST_F(ShadeSections, StridedSectionsReachTheStubAsContiguousCopiesAndComeBackUn
     ASSERT_EQ(last_stub.name, "zvshades27_");
     ASSERT_EQ(last_stub.args.size(), 17u);
     EXPECT_NE(last_stub.args[0], z.data());
-    EXPECT_EQ(integer_at(last_stub.args[1]), mx / 2);
-    EXPECT_EQ(integer_at(last_stub.args[15]), mx / 2) << "ld is the section's first extent";
-    EXPECT_EQ(integer_at(last_stub.args[9]), 3);
+    EXPECT_EQ(last_stub.integer(1), mx / 2);
+    EXPECT_EQ(last_stub.integer(15), mx / 2) << "ld is the section's first extent";
+    EXPECT_EQ(last_stub.integer(9), 3);
     const Call *call = zvcore::last("c_zvshades");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).rows, rows(z));
@@ -329,10 +302,10 @@ TEST_F(ShadeSections, AnEmptySectionStillReachesTheCoreAndIsReleased) {
     drive_zvshades_rows(z.data(), z.data(), z.data(), mx, ny, mx + 1, 1, levels.data(), 2);
 
     ASSERT_EQ(last_stub.args.size(), 17u);
-    EXPECT_EQ(integer_at(last_stub.args[1]), 0);
-    EXPECT_EQ(integer_at(last_stub.args[2]), ny);
-    EXPECT_EQ(integer_at(last_stub.args[15]), 0) << "ld = nx = 0";
-    EXPECT_EQ(integer_at(last_stub.args[9]), 0) << "no levels";
+    EXPECT_EQ(last_stub.integer(1), 0);
+    EXPECT_EQ(last_stub.integer(2), ny);
+    EXPECT_EQ(last_stub.integer(15), 0) << "ld = nx = 0";
+    EXPECT_EQ(last_stub.integer(9), 0) << "no levels";
     const Call *call = zvcore::last("c_zvshades");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(1).integer, 0);

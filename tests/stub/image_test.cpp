@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "grid_checks.h"
+#include "matrix_reference.h"
 #include "recorder.h"
 #include "stub_call.h"
 
 namespace {
 
+using matrixref::rows_of;
 using zvcore::Call;
 using zvcore::Value;
 
@@ -44,15 +46,6 @@ const Case image_stubs[] = {
 
 std::size_t count_of(int n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
-// Rows of the row-pointer copy of a Fortran matrix with leading dimension ld.
-std::vector<std::vector<double>> rows_of(const std::vector<double> &m, int nx, int ny, int ld) {
-    std::vector<std::vector<double>> rows(count_of(nx));
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) rows[i].push_back(m[static_cast<std::size_t>(i + ld * j)]);
-    }
-    return rows;
-}
-
 // The inputs of one image call, every value distinct so that a swapped
 // argument shows.  The data has leading dimension ld (nx for zvimagef95_,
 // which takes none), the 2-D coordinates ld + 1; the coordinates are one
@@ -62,7 +55,7 @@ struct Inputs {
     int ny;
     int ld;
     std::vector<double> z, xg1, yg1, xg2, yg2;
-    std::vector<double> tr{2, 0, 10, 0, 3, 20};
+    std::vector<double> tr = gridcheck::affine_coefficients;
     double reals[10] = {-1.0, 2.0, -3.0, 4.0, 0.25, 0.75, 0.125, 1.5, 2.5, 3.5};
 
     Inputs(int nx_, int ny_, int ld_) : nx(nx_), ny(ny_), ld(ld_) {
@@ -231,11 +224,7 @@ TEST_P(ImageTransformStub, PassesTheTransformOfItsChoiceWithItsData) {
             break;
         }
         case Choice::Affine:
-            EXPECT_EQ(transform.function, "") << "the stub layer's own zvtr_affine";
-            // (2, 0, 10, 0, 3, 20): tx = 2x + 10, ty = 3y + 20.
-            EXPECT_EQ(transform.probes, (std::vector<double>{10, 20, 12, 23, 9, 26.75, 13, 21.5}));
-            EXPECT_EQ(data.kind, Value::Kind::Address);
-            EXPECT_EQ(data.address, in.tr.data()) << "the caller's coefficients, not a copy";
+            gridcheck::expect_affine(transform, data, in.tr.data());
             break;
     }
 }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "grid_checks.h"
-#include "heap_probe.h"
 #include "recorder.h"
 #include "stub_call.h"
 
@@ -57,7 +56,7 @@ struct Inputs {
     int ld;
     std::vector<double> z, xg2, yg2;       // ld * ny reals each
     std::vector<double> xg1, yg1;          // nx and ny reals
-    std::vector<double> tr{2, 0, 10, 0, 3, 20};
+    std::vector<double> tr = gridcheck::affine_coefficients;
     std::vector<double> levels = gridcheck::ramp(4, -1.5, 0.5);
     int nlevels = 4;
     int text[80] = {0x41414141};  // the module layer's text buffer, never read
@@ -266,11 +265,7 @@ TEST_P(ShadeStub, PassesTheTransformOfItsMappingWithItsData) {
             break;
         }
         case Mapping::Affine:
-            EXPECT_EQ(transform.function, "") << "the stub layer's own zvtr_affine";
-            // (2, 0, 10, 0, 3, 20): tx = 2x + 10, ty = 3y + 20.
-            EXPECT_EQ(transform.probes, (std::vector<double>{10, 20, 12, 23, 9, 26.75, 13, 21.5}));
-            EXPECT_EQ(data.kind, Value::Kind::Address);
-            EXPECT_EQ(data.address, in.tr.data()) << "the caller's coefficients, not a copy";
+            gridcheck::expect_affine(transform, data, in.tr.data());
             break;
     }
 }
@@ -325,20 +320,17 @@ TEST(ShadeRectangularFlag, FixedOrPassedOnUnchanged) {
 
 // When the core cannot provide the data matrix the stub neither copies into
 // it nor draws, and still releases the coordinate matrices it did get.  The
-// stand-in allocates each matrix before it logs it, so the first allocation
-// of the call is the data matrix's.
+// data matrix is the first one of the call.
 TEST(ShadeAllocation, ARefusedDataMatrixIsNeitherFilledNorDrawn) {
-    if (!heap_probe::available()) GTEST_SKIP() << "the sanitizer owns the allocator";
     Inputs in(5, 4, 7);
     const double *r = in.reals;
     const int *k = in.integers;
     zvcore::clear();
 
-    heap_probe::refuse_next(1);
+    zvcore::refuse_grid_allocations(1);
     zvshade27_(in.z.data(), &in.nx, &in.ny, in.text, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
                &k[0], &r[6], &r[7], &k[1], &r[8], &k[2], &r[0], in.xg2.data(), in.yg2.data(),
                &in.ld);
-    heap_probe::refuse_next(0);
 
     EXPECT_EQ(call_names(), (std::vector<std::string>{"zvAlloc2dGrid", "zvAlloc2dGrid",
                                                       "zvAlloc2dGrid", "zvFree2dGrid",

@@ -82,8 +82,8 @@ struct Bounds {
 void imagefr(const Matrices &matrices, const double *const *data, const int *nx, const int *ny,
              const Bounds &b, ZvTransform transform, void *transform_data) {
     if (!matrices.provided_or_reported()) return;
-    c_zvimagefr(data, *nx, *ny, *b.xmin, *b.xmax, *b.ymin, *b.ymax, *b.zmin, *b.zmax,
-                *b.valuemin, *b.valuemax, transform, transform_data);
+    c_zvimagefr(data, *nx, *ny, *b.xmin, *b.xmax, *b.ymin, *b.ymax, *b.zmin, *b.zmax, *b.valuemin,
+                *b.valuemax, transform, transform_data);
 }
 
 }  // namespace
@@ -108,8 +108,8 @@ ZV_EXPORT void zvimagefr07_(const double *z, const int *nx, const int *ny, const
                             const double *valuemax, const int *ld) {
     Matrices matrices("ZVIMAGEFR07: Out of memory");
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
-    imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax},
-            zvtr0, nullptr);
+    imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr0,
+            nullptr);
 }
 
 // xg holds nx + 1 reals and yg ny + 1.
@@ -121,8 +121,8 @@ ZV_EXPORT void zvimagefr17_(const double *z, const int *nx, const int *ny, const
     Matrices matrices("ZVIMAGEFR17: Out of memory");
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     ZvCoordGrid corners{xg, yg, nullptr, *nx + 1, *ny + 1};
-    imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax},
-            zvtr1, &corners);
+    imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr1,
+            &corners);
 }
 
 // xg and yg are Fortran matrices of (nx + 1) x (ny + 1) reals with leading
@@ -137,8 +137,8 @@ ZV_EXPORT void zvimagefr27_(const double *z, const int *nx, const int *ny, const
     const double *const *x = matrices.copy(xg, *nx + 1, *ny + 1, *ld + 1);
     const double *const *y = matrices.copy(yg, *nx + 1, *ny + 1, *ld + 1);
     ZvCoordGrid2 corners{x, y, nullptr, *nx + 1, *ny + 1};
-    imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax},
-            zvtr2, &corners);
+    imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr2,
+            &corners);
 }
 
 // tr holds the six affine coefficients, passed on at the caller's address.

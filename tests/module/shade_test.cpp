@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <ostream>
@@ -24,13 +25,42 @@ namespace {
 struct StubCall {
     std::string name;
     std::vector<const void *> args;
+    // The integer at each address, read during the call: counts and flags
+    // live in the module procedure's frame, gone once it returns.
+    std::vector<int> integers;
 };
 StubCall last_stub;
 
-// Records the addresses and forwards them to the stub library's stub.
+// Where a shade stub takes real arrays, which may be empty: the data first,
+// then the levels of the multi-range stubs and the coordinates or
+// coefficients in front of ld.  Every other argument holds at least an
+// integer.
+std::vector<std::size_t> array_positions(const std::string &name) {
+    const bool multi = name.rfind("zvshades", 0) == 0;
+    const char choice = name[name.size() - 3];  // '0', '1', '2', or 'e'/'s' for the tr forms
+    std::vector<std::size_t> positions = {0};
+    if (multi) positions.push_back(8);
+    const std::size_t coordinates = multi ? 13 : 17;
+    if (choice == '1' || choice == '2') {
+        positions.push_back(coordinates);
+        positions.push_back(coordinates + 1);
+    } else if (choice != '0') {
+        positions.push_back(coordinates);
+    }
+    return positions;
+}
+
+// Records the addresses, and the integer at each scalar's address while it
+// is alive, and forwards them to the stub library's stub.
 template <typename... Addresses>
 void forward(const char *name, Addresses... args) {
-    last_stub = {name, {args...}};
+    last_stub = {name, {args...}, {}};
+    const std::vector<std::size_t> arrays = array_positions(name);
+    for (std::size_t k = 0; k < last_stub.args.size(); ++k) {
+        const bool readable = last_stub.args[k] != nullptr &&
+                              std::find(arrays.begin(), arrays.end(), k) == arrays.end();
+        last_stub.integers.push_back(readable ? *static_cast<const int *>(last_stub.args[k]) : 0);
+    }
     using Stub = void (*)(Addresses...);
     const auto stub = reinterpret_cast<Stub>(dlsym(RTLD_NEXT, name));
     if (stub == nullptr) std::abort();
@@ -122,8 +152,6 @@ const Case procedures[] = {
     {"zvshades_multiple_trr", 10, "zvshades7_", true, Mapping::Affine},
 };
 
-int integer_at(const void *address) { return *static_cast<const int *>(address); }
-
 // The arrays and scalars of one call, every value distinct.
 struct Arrays {
     static constexpr int nx = 4;
@@ -185,8 +213,8 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
                                                                                   : 2u) +
                               (c.multi ? 2u : 1u));
     EXPECT_EQ(got[0], in.z.data()) << "contiguous data in place";
-    EXPECT_EQ(integer_at(got[1]), Arrays::nx);
-    EXPECT_EQ(integer_at(got[2]), Arrays::ny);
+    EXPECT_EQ(last_stub.integers[1], Arrays::nx);
+    EXPECT_EQ(last_stub.integers[2], Arrays::ny);
     EXPECT_EQ(got[3], module_s1) << "the first text buffer's integer variable";
     const std::vector<const void *> scalars = in.scalar_addresses(c.multi);
     for (std::size_t k = 0; k < scalars.size(); ++k) {
@@ -194,7 +222,7 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
         EXPECT_EQ(got[4 + k], scalars[k]) << "stub argument " << 5 + k;
     }
     if (c.multi) {
-        EXPECT_EQ(integer_at(got[9]), 5) << "the level count";
+        EXPECT_EQ(last_stub.integers[9], 5) << "the level count";
     }
     const std::size_t after = 4 + scalars.size();
     switch (c.mapping) {
@@ -213,7 +241,7 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
             break;
     }
     const std::size_t ld = c.multi ? got.size() - 2 : got.size() - 1;
-    EXPECT_EQ(integer_at(got[ld]), Arrays::nx) << "the leading dimension is nx";
+    EXPECT_EQ(last_stub.integers[ld], Arrays::nx) << "the leading dimension is nx";
 }
 
 TEST_P(ShadeProcedure, TheCoreDrawsTheCallersMatrix) {
@@ -264,7 +292,7 @@ TEST(ShadeRectangularFlag, FixedOrTheLogicalAsOneOrZero) {
 
         if (c.multi) {
             ASSERT_EQ(last_stub.name, c.stub);
-            EXPECT_EQ(integer_at(last_stub.args.back()), r.expected) << "the stub's last argument";
+            EXPECT_EQ(last_stub.integers.back(), r.expected) << "the stub's last argument";
         }
         const Call *call = zvcore::last(c.multi ? "c_zvshades" : "c_zvshade");
         ASSERT_NE(call, nullptr);
@@ -303,9 +331,9 @@ TEST_F(ShadeSections, StridedSectionsReachTheStubAsContiguousCopiesAndComeBackUn
     ASSERT_EQ(last_stub.name, "zvshades27_");
     ASSERT_EQ(last_stub.args.size(), 17u);
     EXPECT_NE(last_stub.args[0], z.data());
-    EXPECT_EQ(integer_at(last_stub.args[1]), mx / 2);
-    EXPECT_EQ(integer_at(last_stub.args[15]), mx / 2) << "ld is the section's first extent";
-    EXPECT_EQ(integer_at(last_stub.args[9]), 3);
+    EXPECT_EQ(last_stub.integers[1], mx / 2);
+    EXPECT_EQ(last_stub.integers[15], mx / 2) << "ld is the section's first extent";
+    EXPECT_EQ(last_stub.integers[9], 3);
     const Call *call = zvcore::last("c_zvshades");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).rows, rows(z));
@@ -329,10 +357,10 @@ TEST_F(ShadeSections, AnEmptySectionStillReachesTheCoreAndIsReleased) {
     drive_zvshades_rows(z.data(), z.data(), z.data(), mx, ny, mx + 1, 1, levels.data(), 2);
 
     ASSERT_EQ(last_stub.args.size(), 17u);
-    EXPECT_EQ(integer_at(last_stub.args[1]), 0);
-    EXPECT_EQ(integer_at(last_stub.args[2]), ny);
-    EXPECT_EQ(integer_at(last_stub.args[15]), 0) << "ld = nx = 0";
-    EXPECT_EQ(integer_at(last_stub.args[9]), 0) << "no levels";
+    EXPECT_EQ(last_stub.integers[1], 0);
+    EXPECT_EQ(last_stub.integers[2], ny);
+    EXPECT_EQ(last_stub.integers[15], 0) << "ld = nx = 0";
+    EXPECT_EQ(last_stub.integers[9], 0) << "no levels";
     const Call *call = zvcore::last("c_zvshades");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(1).integer, 0);

@@ -328,7 +328,7 @@ TEST(ShadeRectangularFlag, FixedOrPassedOnUnchanged) {
 // stand-in allocates each matrix before it logs it, so the first allocation
 // of the call is the data matrix's.
 TEST(ShadeAllocation, ARefusedDataMatrixIsNeitherFilledNorDrawn) {
-    if (!heap_probe::available()) GTEST_SKIP() << "the sanitizer owns the allocator";
+    if (!heap_probe::available()) GTEST_SKIP() << "the allocator cannot be interposed here";
     Inputs in(5, 4, 7);
     const double *r = in.reals;
     const int *k = in.integers;

@@ -1,5 +1,6 @@
 // The log, the replies and the readable trace of the stand-in core.
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -38,8 +39,12 @@ State &state() {
 
 const std::vector<double> no_replies;
 
-// At most this many elements of an array are shown in the trace.
+// At most this many elements of an array are shown in the trace, and of a
+// matrix this many rows of this many values each: enough to recognise the
+// data, not all of it.
 constexpr std::size_t trace_elements = 8;
+constexpr std::size_t trace_matrix_rows = 4;
+constexpr std::size_t trace_row_elements = 4;
 
 void trace_number(std::string &line, double value) {
     char buffer[32];
@@ -57,15 +62,41 @@ void trace_address(std::string &line, const void *where) {
     line += buffer;
 }
 
+// The first limit elements, then how many there are in all.
 template <typename Element, typename Show>
-void trace_list(std::string &line, const std::vector<Element> &elements, Show show) {
+void trace_list(std::string &line, const std::vector<Element> &elements, std::size_t limit,
+                Show show) {
     line += '[';
-    for (std::size_t i = 0; i < elements.size() && i < trace_elements; ++i) {
+    for (std::size_t i = 0; i < elements.size() && i < limit; ++i) {
         if (i > 0) line += ", ";
         show(elements[i]);
     }
-    if (elements.size() > trace_elements) {
+    if (elements.size() > limit) {
         line += ", ... (" + std::to_string(elements.size()) + ")";
+    }
+    line += ']';
+}
+
+void trace_matrix(std::string &line, const std::vector<std::vector<double>> &rows) {
+    trace_list(line, rows, trace_matrix_rows, [&](const std::vector<double> &row) {
+        trace_list(line, row, trace_row_elements, [&](double v) { trace_number(line, v); });
+    });
+}
+
+// A transform is shown by its image of the probe points: (x, y)->(tx, ty).
+void trace_image(std::string &line, const std::vector<double> &probes) {
+    line += '[';
+    for (std::size_t k = 0; k < probe_points.size() && 2 * k + 1 < probes.size(); ++k) {
+        if (k > 0) line += ", ";
+        line += '(';
+        trace_number(line, probe_points[k].first);
+        line += ", ";
+        trace_number(line, probe_points[k].second);
+        line += ")->(";
+        trace_number(line, probes[2 * k]);
+        line += ", ";
+        trace_number(line, probes[2 * k + 1]);
+        line += ')';
     }
     line += ']';
 }
@@ -80,7 +111,11 @@ void trace_value(std::string &line, const Value &value) {
             trace_number(line, value.real);
             return;
         case Value::Kind::Address:
-            trace_address(line, value.address);
+            // The data of an evaluator the core does not know: the values it read.
+            if (!value.rows.empty())
+                trace_matrix(line, value.rows);
+            else
+                trace_address(line, value.address);
             return;
         case Value::Kind::Text:
             if (null)
@@ -92,34 +127,38 @@ void trace_value(std::string &line, const Value &value) {
             if (null)
                 line += "null";
             else
-                trace_list(line, value.reals, [&](double v) { trace_number(line, v); });
+                trace_list(line, value.reals, trace_elements,
+                           [&](double v) { trace_number(line, v); });
             return;
         case Value::Kind::Integers:
             if (null)
                 line += "null";
             else
-                trace_list(line, value.integers, [&](long long v) { line += std::to_string(v); });
+                trace_list(line, value.integers, trace_elements,
+                           [&](long long v) { line += std::to_string(v); });
             return;
         case Value::Kind::Matrix:
             if (null)
                 line += "null";
             else
-                trace_list(line, value.rows, [&](const std::vector<double> &row) {
-                    trace_list(line, row, [&](double v) { trace_number(line, v); });
-                });
+                trace_matrix(line, value.rows);
             return;
         case Value::Kind::Texts:
             if (null)
                 line += "null";
             else
-                trace_list(line, value.texts, [&](const std::string &t) { line += '"' + t + '"'; });
+                trace_list(line, value.texts, trace_elements,
+                           [&](const std::string &t) { line += '"' + t + '"'; });
             return;
         case Value::Kind::Function:
-            if (null)
+            if (null) {
                 line += "null";
-            else if (!value.function.empty())
+            } else if (!value.probes.empty()) {
+                line += value.function.empty() ? "transform" : value.function;
+                trace_image(line, value.probes);
+            } else if (!value.function.empty()) {
                 line += value.function;
-            else {
+            } else {
                 line += "function";
                 trace_address(line, value.address);
             }
@@ -128,13 +167,21 @@ void trace_value(std::string &line, const Value &value) {
             line += '{';
             for (std::size_t i = 0; i < value.fields.size(); ++i) {
                 if (i > 0) line += ", ";
-                trace_value(line, value.fields[i]);
+                // The data of an evaluator: the values read through it stand
+                // for the address of the data they were read from.
+                if (i == 0 && !value.rows.empty())
+                    trace_matrix(line, value.rows);
+                else
+                    trace_value(line, value.fields[i]);
             }
             line += '}';
             return;
     }
 }
 
+// The trace file is opened at the first call and replaced by each run.  A
+// path that cannot be opened is reported once; the program goes on without
+// a trace.
 std::FILE *trace_stream() {
     State &s = state();
     if (!s.trace_opened) {
@@ -143,7 +190,11 @@ std::FILE *trace_stream() {
         if (target != nullptr && std::strcmp(target, "-") == 0) {
             s.trace = stderr;
         } else if (target != nullptr && *target != '\0') {
-            s.trace = std::fopen(target, "a");
+            s.trace = std::fopen(target, "w");
+            if (s.trace == nullptr) {
+                std::fprintf(stderr, "ZEVRIX_TRACE: cannot open %s (%s): no trace is written\n",
+                             target, std::strerror(errno));
+            }
         }
     }
     return s.trace;

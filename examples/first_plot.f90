@@ -2,7 +2,8 @@
 ! sample (the module procedure zvline takes array sections) and the sample
 ! points (a stub with an explicit count); contours of a matrix built from the
 ! samples, and the same matrix shaded between levels; a box labelled by the
-! program's own label procedure.  Then the core's version is printed.
+! program's own label procedure.  Then the core's version is printed.  A
+! page of measurements shows points, error bars and a histogram.
 program first_plot
     use zevrix
     implicit none
@@ -61,6 +62,17 @@ program first_plot
     call zvlab('share of the width', 'share of the height', 'Labels from the program')
     call zvgver(version)
     print '(2a)', 'core version: ', trim(version)
+
+    ! A page of measurements: the samples as points, every second one with
+    ! an error bar of 0.05 either way, and a histogram of the samples in
+    ! five bins over [0, 1].
+    call zvadv(0)
+    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.1_dp, 0, 0)
+    call zvcol0(2)
+    call zvpoin(x, y, 9)
+    call zverry(x(1:n:2), y(1:n:2) - 0.05_dp, y(1:n:2) + 0.05_dp)
+    call zvcol0(3)
+    call zvhist(y, 0.0_dp, 1.0_dp, 5, 0)
 
     call zvend()
 end program first_plot

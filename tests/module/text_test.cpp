@@ -43,6 +43,12 @@ const Conversion conversions[] = {
     {"f2c_cut_at_destination", drive_zvstrf2c, "abcdefgh", 5, with_nul("abcd")},
     {"f2c_fills_320", drive_zvstrf2c, letters(320), 320, with_nul(letters(319))},
     {"f2c_longer_than_320", drive_zvstrf2c, letters(400), 320, with_nul(letters(319))},
+    // Longer than the buffer, with blanks where the buffer ends: only what
+    // fits counts, so the NUL follows the last non-blank within it.
+    {"f2c_longer_blank_at_buffer_end", drive_zvstrf2c, letters(318) + blanks(2) + "xyz", 320,
+     with_nul(letters(318)) + blanks(1)},
+    {"f2c_longer_blank_after_buffer_end", drive_zvstrf2c, letters(320) + blanks(2) + "xyz", 320,
+     with_nul(letters(319))},
     {"f2c_one_character_room", drive_zvstrf2c, "xyz", 1, with_nul("")},
     {"f2c_zero_length_destination", drive_zvstrf2c, "abc", 0, ""},
     {"c2f_blank_padded", drive_zvstrc2f, with_nul("abc") + "zz", 10, "abc" + blanks(7)},

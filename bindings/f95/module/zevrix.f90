@@ -7,7 +7,18 @@ module zevrix
     use zevrix_kinds, only: zv_real
     implicit none
     public
-    private :: zv_real
+    private :: zv_real, copy_to_integers
+
+    ! Simple arrays and colour maps.
+    private :: integer_flags
+
+    ! Map 1 from control points, with or without the hue-path flags.
+    interface zvscmap1l
+        module procedure zvscmap1l, zvscmap1l2
+    end interface
+    interface zvscmap1la
+        module procedure zvscmap1la, zvscmap1la2
+    end interface
 
 contains
 
@@ -30,15 +41,30 @@ contains
         convert_to_log = i /= 0
     end function convert_to_log
 
-    ! The count comes from x alone; y must hold at least as many elements.
-    subroutine zvline(x, y)
-        use zevrix_stubs, only: zvlinef95
-        real(kind=zv_real), dimension(:), intent(in) :: x, y
-        integer :: n
+    ! The integer copy of a logical array, one 0 or 1 per element, read
+    ! through the array's own stride.  When the copy cannot be allocated the
+    ! core is handed failure_message through zvabort and the result is null:
+    ! the caller must not go on to the stub.  The message is the caller's
+    ! constant, since building one needs memory that may not be there.
+    function integer_flags(flags, failure_message) result(copy)
+        logical, dimension(:), intent(in) :: flags
+        character(len=*), intent(in) :: failure_message
+        integer, dimension(:), pointer :: copy
+        integer :: i, status
 
-        n = size(x)
-        call zvlinef95(n, x, y)
-    end subroutine zvline
+        allocate(copy(size(flags)), stat=status)
+        if (status /= 0) then
+            nullify(copy)
+            call zvabort(failure_message)
+            return
+        end if
+        do i = 1, size(flags)
+            copy(i) = convert_to_int(flags(i))
+        end do
+    end function integer_flags
+
+    include 'arrays.inc'
+    include 'colourmap.inc'
 
     ! Maps and meridians.  The forms with a map-form procedure register it
     ! with the stub layer, where it stays after the call; the forms without
@@ -57,7 +83,7 @@ contains
 
         call zvstrf2c(name, string1)
         call zvsetmapformc(mapform)
-        s1 = transfer(string1, s1)
+        call copy_to_integers(string1, s1)
         call zvmap7(s1, minx, maxx, miny, maxy)
     end subroutine zvmap1
 
@@ -70,7 +96,7 @@ contains
 
         call zvstrf2c(name, string1)
         call zvclearmapformc()
-        s1 = transfer(string1, s1)
+        call copy_to_integers(string1, s1)
         call zvmap7(s1, minx, maxx, miny, maxy)
     end subroutine zvmap2
 
@@ -90,5 +116,7 @@ contains
         call zvclearmapformc()
         call zvmeridians7(dlong, dlat, minlong, maxlong, minlat, maxlat)
     end subroutine zvmeridians2
+
+    include 'text_buffer_copy.inc'
 
 end module zevrix

@@ -18,7 +18,15 @@ contains
 
         if (len(cstring) == 0) return
         cstring = fstring
-        last = min(len_trim(cstring), len(cstring) - 1)
+        ! The last non-blank lies in the part of fstring that fits: the rest
+        ! of cstring is padding, which is not searched.  Searched here rather
+        ! than with len_trim, which costs a call into the run-time library.
+        last = min(len(fstring), len(cstring))
+        do while (last > 0)
+            if (fstring(last:last) /= ' ') exit
+            last = last - 1
+        end do
+        last = min(last, len(cstring) - 1)
         cstring(last + 1:last + 1) = achar(0)
     end subroutine zvstrf2c
 

@@ -1,7 +1,10 @@
 ! Explicit interfaces of the stubs that the module procedures call.  Their
 ! array dummies are explicit-shape or assumed-size, so GNU Fortran itself
 ! passes a contiguous array in place and makes a contiguous copy of a
-! strided section, which it writes back after the call.
+! strided section.  An array the core only reads is intent(in): its copy is
+! released after the call and never written back, since the caller's
+! section may lie in read-only storage (a section of a named constant).
+! Only an array the core writes is written back.
 module zevrix_stubs
     implicit none
     private
@@ -24,7 +27,7 @@ module zevrix_stubs
         subroutine zvlinef95(n, x, y)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: n
-            real(kind=zv_real), dimension(*) :: x, y
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
         end subroutine zvlinef95
     end interface
 
@@ -34,52 +37,52 @@ module zevrix_stubs
         subroutine zvcon07(z, nx, ny, kx, lx, ky, ly, clevel, nlevel)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny, kx, lx, ky, ly, nlevel
-            real(kind=zv_real) :: z(nx, ny), clevel(nlevel)
+            real(kind=zv_real), intent(in) :: z(nx, ny), clevel(nlevel)
         end subroutine zvcon07
 
         subroutine zvcon17(z, nx, ny, kx, lx, ky, ly, clevel, nlevel, xg, yg)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny, kx, lx, ky, ly, nlevel
-            real(kind=zv_real) :: z(nx, ny), clevel(nlevel), xg(nx), yg(ny)
+            real(kind=zv_real), intent(in) :: z(nx, ny), clevel(nlevel), xg(nx), yg(ny)
         end subroutine zvcon17
 
         subroutine zvcon27(z, nx, ny, kx, lx, ky, ly, clevel, nlevel, xg, yg)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny, kx, lx, ky, ly, nlevel
-            real(kind=zv_real) :: z(nx, ny), clevel(nlevel), xg(nx, ny), yg(nx, ny)
+            real(kind=zv_real), intent(in) :: z(nx, ny), clevel(nlevel), xg(nx, ny), yg(nx, ny)
         end subroutine zvcon27
 
         subroutine zvcont7(z, nx, ny, kx, lx, ky, ly, clevel, nlevel, tr)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny, kx, lx, ky, ly, nlevel
-            real(kind=zv_real) :: z(nx, ny), clevel(nlevel), tr(6)
+            real(kind=zv_real), intent(in) :: z(nx, ny), clevel(nlevel), tr(6)
         end subroutine zvcont7
 
         subroutine zvvec07(u, v, nx, ny, scale)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny
-            real(kind=zv_real) :: u(nx, ny), v(nx, ny)
+            real(kind=zv_real), intent(in) :: u(nx, ny), v(nx, ny)
             real(kind=zv_real), intent(in) :: scale
         end subroutine zvvec07
 
         subroutine zvvec17(u, v, nx, ny, scale, xg, yg)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny
-            real(kind=zv_real) :: u(nx, ny), v(nx, ny), xg(nx), yg(ny)
+            real(kind=zv_real), intent(in) :: u(nx, ny), v(nx, ny), xg(nx), yg(ny)
             real(kind=zv_real), intent(in) :: scale
         end subroutine zvvec17
 
         subroutine zvvec27(u, v, nx, ny, scale, xg, yg)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny
-            real(kind=zv_real) :: u(nx, ny), v(nx, ny), xg(nx, ny), yg(nx, ny)
+            real(kind=zv_real), intent(in) :: u(nx, ny), v(nx, ny), xg(nx, ny), yg(nx, ny)
             real(kind=zv_real), intent(in) :: scale
         end subroutine zvvec27
 
         subroutine zvvect7(u, v, nx, ny, scale, tr)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: nx, ny
-            real(kind=zv_real) :: u(nx, ny), v(nx, ny), tr(6)
+            real(kind=zv_real), intent(in) :: u(nx, ny), v(nx, ny), tr(6)
             real(kind=zv_real), intent(in) :: scale
         end subroutine zvvect7
     end interface
@@ -305,5 +308,189 @@ module zevrix_stubs
             integer, dimension(80), intent(in) :: defined
             real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
         end subroutine zvshades7
+    end interface
+
+    ! Simple arrays and colour maps.  The core only reads these arrays:
+    ! intent(in) makes GNU Fortran release the copy of a strided section
+    ! after the call without writing it back, so a section of a named
+    ! constant, which lives in read-only storage, can be passed.  Counts
+    ! and flags are the module procedures' own variables.
+    public :: zvline3f95, zvfillf95, zvfill3f95, zvgradientf95, zverrxf95, zverryf95
+    public :: zvpoinf95, zvpoin3f95, zvsymf95, zvbinf95, zvhistf95, zvpoly3f95
+    public :: zvsvect1f95, zvxormodf95, zvspausef95, zvcpstrmf95, zvranddf95
+    public :: zvstring7, zvstring37
+    public :: zvscmap0f95, zvscmap0af95, zvscmap1f95, zvscmap1af95
+    public :: zvscmap1lf95, zvscmap1l2f95, zvscmap1laf95, zvscmap1la2f95
+
+    interface
+        subroutine zvline3f95(n, x, y, z)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y, z
+        end subroutine zvline3f95
+
+        subroutine zvfillf95(n, x, y)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
+        end subroutine zvfillf95
+
+        subroutine zvfill3f95(n, x, y, z)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y, z
+        end subroutine zvfill3f95
+
+        subroutine zvgradientf95(n, x, y, angle)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
+            real(kind=zv_real), intent(in) :: angle
+        end subroutine zvgradientf95
+
+        subroutine zverrxf95(n, xmin, xmax, y)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: xmin, xmax, y
+        end subroutine zverrxf95
+
+        subroutine zverryf95(n, x, ymin, ymax)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, ymin, ymax
+        end subroutine zverryf95
+
+        subroutine zvpoinf95(n, x, y, code)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n, code
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
+        end subroutine zvpoinf95
+
+        subroutine zvpoin3f95(n, x, y, z, code)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n, code
+            real(kind=zv_real), dimension(*), intent(in) :: x, y, z
+        end subroutine zvpoin3f95
+
+        subroutine zvsymf95(n, x, y, code)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n, code
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
+        end subroutine zvsymf95
+
+        subroutine zvbinf95(n, x, y, option)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n, option
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
+        end subroutine zvbinf95
+
+        subroutine zvhistf95(n, data, datmin, datmax, nbin, option)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n, nbin, option
+            real(kind=zv_real), dimension(*), intent(in) :: data
+            real(kind=zv_real), intent(in) :: datmin, datmax
+        end subroutine zvhistf95
+
+        ! draw holds one 0 or 1 per side of the polygon.
+        subroutine zvpoly3f95(n, x, y, z, draw, counter_clockwise)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n, counter_clockwise
+            real(kind=zv_real), dimension(*), intent(in) :: x, y, z
+            integer, dimension(*), intent(in) :: draw
+        end subroutine zvpoly3f95
+
+        ! The one stub that takes the count after the arrays.
+        subroutine zvsvect1f95(arrowx, arrowy, n, fill)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), dimension(*), intent(in) :: arrowx, arrowy
+            integer, intent(in) :: n, fill
+        end subroutine zvsvect1f95
+
+        ! The core stores its status, 0 or not, in status.
+        subroutine zvxormodf95(mode, status)
+            integer, intent(in) :: mode
+            integer, intent(out) :: status
+        end subroutine zvxormodf95
+
+        subroutine zvspausef95(pause)
+            integer, intent(in) :: pause
+        end subroutine zvspausef95
+
+        subroutine zvcpstrmf95(stream, skip_device)
+            integer, intent(in) :: stream, skip_device
+        end subroutine zvcpstrmf95
+
+        function zvranddf95()
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real) :: zvranddf95
+        end function zvranddf95
+
+        subroutine zvstring7(n, x, y, text)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
+            integer, dimension(80), intent(in) :: text
+        end subroutine zvstring7
+
+        subroutine zvstring37(n, x, y, z, text)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y, z
+            integer, dimension(80), intent(in) :: text
+        end subroutine zvstring37
+
+        subroutine zvscmap0f95(r, g, b, n)
+            integer, dimension(*), intent(in) :: r, g, b
+            integer, intent(in) :: n
+        end subroutine zvscmap0f95
+
+        subroutine zvscmap0af95(r, g, b, alpha, n)
+            use zevrix_kinds, only: zv_real
+            integer, dimension(*), intent(in) :: r, g, b
+            real(kind=zv_real), dimension(*), intent(in) :: alpha
+            integer, intent(in) :: n
+        end subroutine zvscmap0af95
+
+        subroutine zvscmap1f95(r, g, b, n)
+            integer, dimension(*), intent(in) :: r, g, b
+            integer, intent(in) :: n
+        end subroutine zvscmap1f95
+
+        subroutine zvscmap1af95(r, g, b, alpha, n)
+            use zevrix_kinds, only: zv_real
+            integer, dimension(*), intent(in) :: r, g, b
+            real(kind=zv_real), dimension(*), intent(in) :: alpha
+            integer, intent(in) :: n
+        end subroutine zvscmap1af95
+
+        ! alt_hue_path holds one 0 or 1 per interval between control points.
+        subroutine zvscmap1lf95(itype, n, intensity, coord1, coord2, coord3, alt_hue_path)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: itype, n
+            real(kind=zv_real), dimension(*), intent(in) :: intensity, coord1, coord2, coord3
+            integer, dimension(*), intent(in) :: alt_hue_path
+        end subroutine zvscmap1lf95
+
+        subroutine zvscmap1l2f95(itype, n, intensity, coord1, coord2, coord3)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: itype, n
+            real(kind=zv_real), dimension(*), intent(in) :: intensity, coord1, coord2, coord3
+        end subroutine zvscmap1l2f95
+
+        subroutine zvscmap1laf95(itype, n, intensity, coord1, coord2, coord3, alpha, &
+                                 alt_hue_path)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: itype, n
+            real(kind=zv_real), dimension(*), intent(in) :: intensity, coord1, coord2, coord3, &
+                                                            alpha
+            integer, dimension(*), intent(in) :: alt_hue_path
+        end subroutine zvscmap1laf95
+
+        subroutine zvscmap1la2f95(itype, n, intensity, coord1, coord2, coord3, alpha)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: itype, n
+            real(kind=zv_real), dimension(*), intent(in) :: intensity, coord1, coord2, coord3, &
+                                                            alpha
+        end subroutine zvscmap1la2f95
     end interface
 end module zevrix_stubs

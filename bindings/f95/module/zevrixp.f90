@@ -22,10 +22,14 @@ module zevrixp
     public :: zvshades_multiple_2, zvshades_multiple_2r, zvshades_multiple_tr
     public :: zvshades_multiple_trr
 
+    ! Text at points.
+    public :: zvstring, zvstring3
+
 contains
 
     include 'contour.inc'
     include 'text.inc'
     include 'shade.inc'
+    include 'text_buffer_copy.inc'
 
 end module zevrixp

@@ -1,0 +1,63 @@
+# Usage: cmake -DCHECK=<check> -DPROGRAM=<trace_program> -DWORK_DIR=<scratch>
+#              -DEXPECTED=<expected trace> -P check_trace.cmake
+# unopenable_path: a trace file that cannot be opened gives one message on
+#   standard error, and the program runs to its end.
+# replaces_the_file: each run writes the trace file anew.
+# coordinate_choices: the trace, addresses aside, is the expected one, in
+#   which each coordinate choice shows by its transform's image and its data.
+cmake_minimum_required(VERSION 3.25)
+
+# Runs the program with ZEVRIX_TRACE set to target; it must succeed.
+function(run_traced target)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${target} ${PROGRAM}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${PROGRAM} with ZEVRIX_TRACE=${target} exited with ${status}:\n"
+                            "${output}${errors}")
+    endif()
+    set(output "${output}" PARENT_SCOPE)
+    set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(trace ${WORK_DIR}/trace.txt)
+
+if(CHECK STREQUAL "unopenable_path")
+    set(target ${WORK_DIR}/no/such/directory/trace.txt)
+    run_traced(${target})
+    if(NOT output STREQUAL "trace_program: done\n")
+        message(FATAL_ERROR "the program did not go on to its end:\n${output}")
+    endif()
+    string(REGEX MATCHALL "[^\n]*\n" lines "${errors}")
+    list(LENGTH lines line_count)
+    if(NOT line_count EQUAL 1 OR NOT errors MATCHES "^ZEVRIX_TRACE: cannot open ${target} \\(")
+        message(FATAL_ERROR "standard error was not one message naming the file:\n[${errors}]")
+    endif()
+elseif(CHECK STREQUAL "replaces_the_file")
+    file(WRITE ${trace} "a line left from before\n")
+    run_traced(${trace})
+    file(READ ${trace} first_run)
+    run_traced(${trace})
+    file(READ ${trace} second_run)
+    if(first_run MATCHES "left from before")
+        message(FATAL_ERROR "the run appended to the file it found:\n${first_run}")
+    endif()
+    string(REGEX REPLACE "@[0-9a-f]+" "@" first_run "${first_run}")
+    string(REGEX REPLACE "@[0-9a-f]+" "@" second_run "${second_run}")
+    if(NOT first_run MATCHES "^c_zvinit\\(\\)\n" OR NOT second_run STREQUAL first_run)
+        message(FATAL_ERROR "the second run did not replace the first one's trace:\n"
+                            "first:\n${first_run}\nsecond:\n${second_run}")
+    endif()
+elseif(CHECK STREQUAL "coordinate_choices")
+    run_traced(${trace})
+    file(READ ${trace} actual)
+    file(READ ${EXPECTED} expected)
+    # Addresses differ from run to run.
+    string(REGEX REPLACE "@[0-9a-f]+" "@address" actual "${actual}")
+    if(NOT actual STREQUAL expected)
+        message(FATAL_ERROR "the trace was\n${actual}\nand not\n${expected}")
+    endif()
+else()
+    message(FATAL_ERROR "no such check: ${CHECK}")
+endif()

@@ -5,7 +5,7 @@
 ! procedures take r(1:6), k(1), r(7:8), k(2), r(9), k(3), r(10); the
 ! multi-range ones r(1:4), the levels, r(5), k(1), r(6).
 module shade_drivers
-    use iso_c_binding, only: c_double, c_int
+    use iso_c_binding, only: c_double, c_f_pointer, c_int, c_loc
     use zevrix
     implicit none
     private
@@ -16,16 +16,18 @@ contains
     ! Procedure number p of the eleven, in the order zvshade_single_0, _1,
     ! _2, _tr, zvshades_multiple_0, _1, _1r, _2, _2r, _tr, _trr.  The r
     ! logical of the r forms, and of zvshades_multiple_0 where given, holds
-    ! the storage flag_bits; given = 0 calls zvshades_multiple_0 without it.
+    ! the storage flag_bits, passed on by reference and never loaded here;
+    ! given = 0 calls zvshades_multiple_0 without it.
     subroutine drive_zvshade(p, z, nx, ny, levels, nlevel, xg1, yg1, xg2, yg2, tr, r, k, &
                              flag_bits, given) bind(C, name='drive_zvshade')
-        integer(c_int), value :: p, nx, ny, nlevel, flag_bits, given
+        integer(c_int), value :: p, nx, ny, nlevel, given
         real(c_double), intent(in) :: z(nx, ny), levels(nlevel), xg1(nx), yg1(ny)
         real(c_double), intent(in) :: xg2(nx, ny), yg2(nx, ny), tr(6), r(10)
         integer(c_int), intent(in) :: k(3)
-        logical :: flag
+        integer(c_int), intent(in), target :: flag_bits
+        logical, pointer :: flag
 
-        flag = transfer(flag_bits, flag)
+        call c_f_pointer(c_loc(flag_bits), flag)
         select case (p)
         case (0)
             call zvshade_single_0(z, 'never read', r(1), r(2), r(3), r(4), r(5), r(6), k(1), &

@@ -86,7 +86,7 @@ void zvshades7_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a
 void drive_zvshade(int procedure, const double *z, int nx, int ny, const double *levels,
                    int nlevel, const double *xg1, const double *yg1, const double *xg2,
                    const double *yg2, const double *tr, const double *reals, const int *integers,
-                   int flag_bits, int given);
+                   const int *flag_bits, int given);
 void drive_zvshades_rows(const double *z, const double *xg, const double *yg, int mx, int ny,
                          int first, int step, const double *levels, int nlevel);
 }
@@ -142,7 +142,7 @@ struct Arrays {
     void call(const Case &c, int flag_bits = 1, bool given = true) const {
         drive_zvshade(c.number, z.data(), nx, ny, levels.data(), static_cast<int>(levels.size()),
                       xg1.data(), yg1.data(), xg2.data(), yg2.data(), tr.data(), reals,
-                      integers, flag_bits, given ? 1 : 0);
+                      integers, &flag_bits, given ? 1 : 0);
     }
 
     // The addresses the stub must receive after the text buffer in position

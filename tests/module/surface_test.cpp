@@ -3,42 +3,20 @@
 // caller's own address, counts and ld from x, y and the levels), the
 // logical of zvot3d, strided, empty and read-only arrays, and the shapes of
 // z that are refused.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "grid_checks.h"
+#include "read_only_page.h"
 #include "recorder.h"
+#include "stub_spy.h"
 
-namespace {
-
-// The stub the module library called last and the addresses it was given.
-struct StubCall {
-    std::string name;
-    std::vector<const void *> args;
-};
-StubCall last_stub;
-
-// Records the addresses and forwards them to the stub library's stub.
-template <typename... Addresses>
-void forward(const char *name, Addresses... args) {
-    last_stub = {name, {args...}};
-    using Stub = void (*)(Addresses...);
-    const auto stub = reinterpret_cast<Stub>(dlsym(RTLD_NEXT, name));
-    if (stub == nullptr) std::abort();
-    stub(args...);
-}
-
-using A = const void *;
-
-}  // namespace
+using stubspy::A;
+using stubspy::forward;
 
 // Stand in front of the stub library's 3-D stubs: the module library finds
 // these first.
@@ -69,6 +47,9 @@ void drive_surface_rows(int procedure, const double *x, int nx, const double *y,
 
 namespace {
 
+using gridcheck::rows_of;
+using stubspy::integer_at;
+using stubspy::last_stub;
 using zvcore::Call;
 
 // What a stub takes after x, y, z, nx, ny and the option word, before ld.
@@ -92,19 +73,8 @@ const Case procedures[] = {
     {"zvsurf3d", 4, "zvsurf3df95_", "c_zvsurf3d", Extra::Levels},
 };
 
-int integer_at(const void *address) { return *static_cast<const int *>(address); }
-
 std::size_t stub_arity(const Case &c) {
     return c.extra == Extra::Levels ? 9u : c.extra == Extra::Flag ? 8u : 7u;
-}
-
-// Rows of the row-pointer copy of a Fortran matrix with leading dimension ld.
-std::vector<std::vector<double>> rows_of(const std::vector<double> &m, int nx, int ny, int ld) {
-    std::vector<std::vector<double>> rows(static_cast<std::size_t>(nx));
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) rows[i].push_back(m[static_cast<std::size_t>(i + ld * j)]);
-    }
-    return rows;
 }
 
 // x(nx), y(ny), z(mz, nz), levels(nlevel): every value distinct.
@@ -129,10 +99,7 @@ struct Arrays {
 
 class SurfaceProcedure : public testing::TestWithParam<Case> {
 protected:
-    void SetUp() override {
-        zvcore::clear();
-        last_stub = {};
-    }
+    void SetUp() override { stubspy::forget_calls(); }
 };
 
 TEST_P(SurfaceProcedure, HandsItsStubTheCallersStorageInPlace) {
@@ -193,8 +160,7 @@ TEST_P(SurfaceProcedure, RefusesAZOfAnotherShapeBeforeAnyStubCall) {
     for (const auto &s : shapes) {
         SCOPED_TRACE("z of " + std::to_string(s.mz) + " x " + std::to_string(s.nz) +
                      " for x of 10, y of 20");
-        zvcore::clear();
-        last_stub = {};
+        stubspy::forget_calls();
         const Arrays in(10, 20, s.mz, s.nz);
         in.call(c);
 
@@ -246,8 +212,7 @@ TEST(SurfaceLogical, Zvot3dHandsItsStubOneOrZero) {
     for (const auto &[bits, expected] :
          {std::pair{0, 0}, std::pair{1, 1}, std::pair{-1, 1}, std::pair{256, 1}}) {
         SCOPED_TRACE("logical storage " + std::to_string(bits));
-        zvcore::clear();
-        last_stub = {};
+        stubspy::forget_calls();
         Arrays in(3, 2, 3, 2);
         in.side_bits = bits;
         in.call(zvot3d);
@@ -262,23 +227,18 @@ TEST(SurfaceLogical, Zvot3dHandsItsStubOneOrZero) {
 TEST(SurfaceReadOnly, SectionsOfReadOnlyStorageAreReadNotWrittenBack) {
     constexpr int mx = 4;
     constexpr int ny = 3;
-    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void *mapped = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapped, MAP_FAILED);
-    auto *storage = static_cast<double *>(mapped);
-    for (int k = 0; k < mx * ny + 2 + ny + 2; ++k) storage[k] = 1.0 + k;
-    const double *z = storage;
-    const double *x = storage + mx * ny;
+    const ReadOnlyPage page;
+    ASSERT_NE(page.reals, nullptr);
+    const double *z = page.reals;
+    const double *x = z + mx * ny;
     const double *y = x + 2;
     const double *levels = y + ny;
     const int option = 0;
-    ASSERT_EQ(mprotect(mapped, page, PROT_READ), 0);
     zvcore::clear();
 
     drive_surface_rows(4, x, 2, y, ny, z, mx, ny, 1, 2, levels, 2, &option);
 
     const Call *call = zvcore::last("c_zvsurf3d");
-    munmap(mapped, page);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(2).rows,
               (std::vector<std::vector<double>>{{1.0, 5.0, 9.0}, {3.0, 7.0, 11.0}}));

@@ -4,7 +4,6 @@
 // and released, zvsurf3df95_'s own allocations failing at each step, and
 // positions beyond 2^31.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 
 #include <cstddef>
 #include <ostream>
@@ -14,6 +13,7 @@
 #include "allocation.h"
 #include "grid_checks.h"
 #include "recorder.h"
+#include "sparse_columns.h"
 #include "stub_call.h"
 
 namespace {
@@ -71,15 +71,7 @@ struct Inputs {
     void call(const Case &c) { stubcall::call(c.stub, arguments(c)); }
 
     // The rows a row-pointer copy of z must hold: elements i < nx only.
-    std::vector<std::vector<double>> rows() const {
-        std::vector<std::vector<double>> rows;
-        for (int i = 0; i < nx; ++i) {
-            std::vector<double> row;
-            for (int j = 0; j < ny; ++j) row.push_back(z[static_cast<std::size_t>(i + ld * j)]);
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    std::vector<std::vector<double>> rows() const { return gridcheck::rows_of(z, nx, ny, ld); }
 };
 
 // The one core call the stub made; null (and a failure) if it made another number.
@@ -304,38 +296,25 @@ TEST_F(Surf3dAllocation, AFailedBlockReleasesEverythingBeforeItAndDrawsNothing) 
     }
 }
 
-// nx = 1, ld = 2^20, ny = 4096: the last element lies 2^32 reals (32 GiB)
-// in, beyond what 4-byte positions reach.  A sparse mapping backs only the
-// pages of the elements the stub reads.
+// Columns 2^20 reals apart, the last one 2^32 reals in: beyond what 4-byte
+// positions reach.
 TEST(SurfaceLargeIndex, EveryColumnIsReadAtItsOwnPosition) {
-    constexpr int nx = 1;
-    constexpr int ld = 1 << 20;
-    constexpr int ny = 4096;
-    constexpr std::size_t span = static_cast<std::size_t>(ld) * ny * sizeof(double);
-    void *mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (mapped == MAP_FAILED) GTEST_SKIP() << "no 32 GiB sparse mapping on this machine";
-    auto *z = static_cast<double *>(mapped);
-    std::vector<double> expected;
-    for (int j = 0; j < ny; ++j) {
-        z[static_cast<std::ptrdiff_t>(ld) * j] = 0.5 + j;
-        expected.push_back(0.5 + j);
-    }
+    const SparseColumns matrix;
+    if (matrix.z == nullptr) GTEST_SKIP() << "no 32 GiB sparse mapping on this machine";
     for (const Case &c : {zvot3dcf95, zvsurf3df95}) {
         SCOPED_TRACE(c.stub);
         zvcore::clear();
-        Inputs in(nx, ny, 0);  // x, y and the scalars; z is the mapping
-        in.ld = ld;
+        Inputs in(SparseColumns::nx, SparseColumns::ny, 0);  // x, y and the scalars
+        in.ld = SparseColumns::ld;
         std::vector<void *> args = in.arguments(c);
-        args[2] = z;
+        args[2] = matrix.z;
         stubcall::call(c.stub, args);
 
         const Call *call = zvcore::last(c.core);
         ASSERT_NE(call, nullptr);
         ASSERT_EQ(call->args.at(2).rows.size(), 1u);
-        EXPECT_EQ(call->args.at(2).rows[0], expected);
+        EXPECT_EQ(call->args.at(2).rows[0], matrix.row);
     }
-    munmap(mapped, span);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 ! points (a stub with an explicit count); contours of a matrix built from the
 ! samples, and the same matrix shaded between levels; a box labelled by the
 ! program's own label procedure.  Then the core's version is printed.  A
-! page of measurements shows points, error bars and a histogram.
+! page of measurements shows points, error bars and a histogram.  A 3-D
+! page shows the contoured matrix as a surface.
 program first_plot
     use zevrix
     implicit none
@@ -75,6 +76,19 @@ program first_plot
     call zvhist(y, 0.0_dp, 1.0_dp, 5, 0)
     ! A page of the parabola with a legend and a colour bar.
     call legend_page(n, x, y)
+
+    ! A 3-D page: the contoured matrix as a surface over the unit square,
+    ! seen 30 degrees above the plane and turned 60 degrees, with the
+    ! contour levels.  z has as many rows as x has samples and as many
+    ! columns as y; what the option word asks for is the core's business.
+    call zvadv(0)
+    call zvvpor(0.0_dp, 1.0_dp, 0.0_dp, 0.9_dp)
+    call zvwind(-1.0_dp, 1.0_dp, -0.9_dp, 1.1_dp)
+    call zvw3d(1.0_dp, 1.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 2.0_dp, &
+               30.0_dp, 60.0_dp)
+    call zvbox3('bnstu', 'x', 0.0_dp, 0, 'bnstu', 'y', 0.0_dp, 0, 'bcnstu', 'z', 0.0_dp, 0)
+    call zvsurf3d(x, x, spread(x**2, 2, n) + spread(x**2, 1, n), 0, &
+                  (/ 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp /))
 
     call zvend()
 end program first_plot

@@ -14,6 +14,7 @@ function(zevrix_add_memcheck_test name)
         return()
     endif()
     set(command "${ZEVRIX_VALGRIND}" --quiet --error-exitcode=1 --leak-check=full
+                --suppressions=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/memcheck.supp
                 --errors-for-leak-kinds=definite --show-leak-kinds=definite)
     # Unquoted list expansion drops empty elements, so the call is written
     # out with every argument quoted on its own.

@@ -3,8 +3,9 @@
 ! points (a stub with an explicit count); contours of a matrix built from the
 ! samples, and the same matrix shaded between levels; a box labelled by the
 ! program's own label procedure.  Then the core's version is printed.  A
-! page of measurements shows points, error bars and a histogram, and a page
-! of gridded samples shows them as images.
+! page of measurements shows points, error bars and a histogram; a page of
+! gridded samples shows them as images, and a 3-D page shows the contoured
+! matrix as a surface.
 program first_plot
     use zevrix
     implicit none
@@ -78,6 +79,19 @@ program first_plot
     call legend_page(n, x, y)
     ! A page of images of gridded samples.
     call image_page(n, x)
+
+    ! A 3-D page: the contoured matrix as a surface over the unit square,
+    ! seen 30 degrees above the plane and turned 60 degrees, with the
+    ! contour levels.  z has as many rows as x has samples and as many
+    ! columns as y; what the option word asks for is the core's business.
+    call zvadv(0)
+    call zvvpor(0.0_dp, 1.0_dp, 0.0_dp, 0.9_dp)
+    call zvwind(-1.0_dp, 1.0_dp, -0.9_dp, 1.1_dp)
+    call zvw3d(1.0_dp, 1.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 2.0_dp, &
+               30.0_dp, 60.0_dp)
+    call zvbox3('bnstu', 'x', 0.0_dp, 0, 'bnstu', 'y', 0.0_dp, 0, 'bcnstu', 'z', 0.0_dp, 0)
+    call zvsurf3d(x, x, spread(x**2, 2, n) + spread(x**2, 1, n), 0, &
+                  (/ 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp /))
 
     call zvend()
 end program first_plot

@@ -42,7 +42,7 @@ TEST(WithoutAllocation, DriverListsExactlyTheseProcedures) {
 }
 
 TEST(WithoutAllocation, NoCallAllocates) {
-    if (!heap_probe::available()) GTEST_SKIP() << "the sanitizer owns the allocator";
+    if (!heap_probe::available()) GTEST_SKIP() << "the allocator cannot be interposed here";
     for (int which = 1; which <= procedure_count; ++which) {
         EXPECT_EQ(allocations_of_call(which), 0u) << procedures[which - 1];
     }

@@ -14,37 +14,36 @@
 #include <vector>
 
 #include "grid_checks.h"
-#include "matrix_reference.h"
 #include "recorder.h"
 #include "stub_spy.h"
 
+using stubspy::A;
 using stubspy::forward;
-using A = const void *;
 
 // Stand in front of the stub library's image and gridding stubs: the module
 // library finds these first.
 extern "C" {
 void zvimagef95_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13) {
-    forward("zvimagef95_", {1, 2}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13);
+    forward("zvimagef95_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13);
 }
 void zvimagefr07_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12) {
-    forward("zvimagefr07_", {1, 2, 11}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12);
+    forward("zvimagefr07_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12);
 }
 void zvimagefr17_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                   A a14) {
-    forward("zvimagefr17_", {1, 2, 13}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13,
+    forward("zvimagefr17_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13,
             a14);
 }
 void zvimagefr27_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                   A a14) {
-    forward("zvimagefr27_", {1, 2, 13}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13,
+    forward("zvimagefr27_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13,
             a14);
 }
 void zvimagefr7_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13) {
-    forward("zvimagefr7_", {1, 2, 12}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13);
+    forward("zvimagefr7_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13);
 }
 void zvgriddataf95_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11) {
-    forward("zvgriddataf95_", {3, 5, 7, 9}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11);
+    forward("zvgriddataf95_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11);
 }
 
 void drive_zvimage(int procedure, const double *z, int nx, int ny, const double *xg1,
@@ -61,7 +60,7 @@ void drive_zvgriddata_columns(const double *x, const double *y, const double *z,
 
 namespace {
 
-using matrixref::rows_of;
+using gridcheck::rows_of;
 using stubspy::last_stub;
 using zvcore::Call;
 using zvcore::Value;
@@ -126,8 +125,8 @@ TEST_P(ImageProcedure, HandsItsStubTheCallersStorageInPlace) {
     const std::size_t ld = c.choice == Choice::Plain ? 0 : 1;
     ASSERT_EQ(got.size(), 3 + nreals + coordinates + ld);
     EXPECT_EQ(got[0], in.z.data()) << "contiguous data in place, whatever its bounds";
-    EXPECT_EQ(last_stub.integer(1), Arrays::nx);
-    EXPECT_EQ(last_stub.integer(2), Arrays::ny);
+    EXPECT_EQ(last_stub.integers.at(1), Arrays::nx);
+    EXPECT_EQ(last_stub.integers.at(2), Arrays::ny);
     for (std::size_t k = 0; k < nreals; ++k) {
         EXPECT_EQ(got[3 + k], &in.reals[k]) << "stub argument " << 4 + k;
     }
@@ -149,7 +148,7 @@ TEST_P(ImageProcedure, HandsItsStubTheCallersStorageInPlace) {
             break;
     }
     if (ld != 0) {
-        EXPECT_EQ(last_stub.integer(last_stub.args.size() - 1), Arrays::nx)
+        EXPECT_EQ(last_stub.integers.at(last_stub.args.size() - 1), Arrays::nx)
             << "the leading dimension is nx";
     }
 }
@@ -209,8 +208,8 @@ TEST_F(ImageSections, StridedSectionsReachTheStubAsContiguousCopiesAndComeBackUn
     ASSERT_EQ(last_stub.name, "zvimagefr27_");
     ASSERT_EQ(last_stub.args.size(), 14u);
     EXPECT_NE(last_stub.args[0], z.data());
-    EXPECT_EQ(last_stub.integer(1), mx / 2);
-    EXPECT_EQ(last_stub.integer(13), mx / 2) << "ld is the section's first extent";
+    EXPECT_EQ(last_stub.integers.at(1), mx / 2);
+    EXPECT_EQ(last_stub.integers.at(13), mx / 2) << "ld is the section's first extent";
     const Call *call = zvcore::last("c_zvimagefr");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).rows, every_second_row(z, mx, ny));
@@ -233,9 +232,9 @@ TEST_F(ImageSections, AnEmptySectionStillReachesTheCore) {
     drive_zvimagefr_rows(z.data(), corners.data(), corners.data(), mx, ny, mx + 1, 1);
 
     ASSERT_EQ(last_stub.args.size(), 14u);
-    EXPECT_EQ(last_stub.integer(1), 0);
-    EXPECT_EQ(last_stub.integer(2), ny);
-    EXPECT_EQ(last_stub.integer(13), 0) << "ld = nx = 0";
+    EXPECT_EQ(last_stub.integers.at(1), 0);
+    EXPECT_EQ(last_stub.integers.at(2), ny);
+    EXPECT_EQ(last_stub.integers.at(13), 0) << "ld = nx = 0";
     const Call *call = zvcore::last("c_zvimagefr");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(1).integer, 0);
@@ -307,11 +306,11 @@ TEST_F(Gridding, HandsTheStubTheCallersStorageAndTheCountsOfXAndTheGrid) {
     EXPECT_EQ(got[0], in.x.data());
     EXPECT_EQ(got[1], in.y.data());
     EXPECT_EQ(got[2], in.z.data());
-    EXPECT_EQ(last_stub.integer(3), 3) << "the points counted from x alone";
+    EXPECT_EQ(last_stub.integers.at(3), 3) << "the points counted from x alone";
     EXPECT_EQ(got[4], in.xg.data());
-    EXPECT_EQ(last_stub.integer(5), 5);
+    EXPECT_EQ(last_stub.integers.at(5), 5);
     EXPECT_EQ(got[6], in.yg.data());
-    EXPECT_EQ(last_stub.integer(7), 3);
+    EXPECT_EQ(last_stub.integers.at(7), 3);
     EXPECT_EQ(got[8], zg.data()) << "the contiguous result in place";
     EXPECT_EQ(got[9], &in.type);
     EXPECT_EQ(got[10], &in.data);
@@ -335,7 +334,7 @@ TEST_F(Gridding, EverySecondColumnOfALargerMatrixGetsTheResultAndTheOthersKeepTh
 
     ASSERT_EQ(last_stub.args.size(), 11u);
     EXPECT_NE(last_stub.args[8], zg.data()) << "a contiguous temporary";
-    EXPECT_EQ(last_stub.integer(3), 3);
+    EXPECT_EQ(last_stub.integers.at(3), 3);
     const Call *call = zvcore::last("c_zvgriddata");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).reals, (std::vector<double>{0.5, 2.5, 4.5}));
@@ -358,8 +357,8 @@ TEST_F(Gridding, AnEmptyGridWritesNothing) {
                      zg.data(), &in.type, &in.data);
 
     ASSERT_EQ(last_stub.args.size(), 11u);
-    EXPECT_EQ(last_stub.integer(5), 5);
-    EXPECT_EQ(last_stub.integer(7), 0);
+    EXPECT_EQ(last_stub.integers.at(5), 5);
+    EXPECT_EQ(last_stub.integers.at(7), 0);
     const Call *call = zvcore::last("c_zvgriddata");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(7).integer, 0);

@@ -4,8 +4,6 @@
 // dimension from the data), the r flag of each, and how strided, empty and
 // read-only sections come through.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <ostream>
@@ -13,12 +11,12 @@
 #include <vector>
 
 #include "grid_checks.h"
-#include "matrix_reference.h"
+#include "read_only_page.h"
 #include "recorder.h"
 #include "stub_spy.h"
 #include "text_buffers.h"
 
-using A = const void *;
+using stubspy::A;
 using stubspy::forward;
 
 // Stand in front of the stub library's shade stubs: the module library
@@ -26,43 +24,41 @@ using stubspy::forward;
 extern "C" {
 void zvshade07_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                 A a14, A a15, A a16, A a17, A a18) {
-    forward("zvshade07_", {1, 2, 10, 13, 15, 17}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
-            a12, a13, a14, a15, a16, a17, a18);
+    forward("zvshade07_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
+            a17, a18);
 }
 void zvshade17_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                 A a14, A a15, A a16, A a17, A a18, A a19, A a20) {
-    forward("zvshade17_", {1, 2, 10, 13, 15, 19}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
-            a12, a13, a14, a15, a16, a17, a18, a19, a20);
+    forward("zvshade17_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
+            a17, a18, a19, a20);
 }
 void zvshade27_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                 A a14, A a15, A a16, A a17, A a18, A a19, A a20) {
-    forward("zvshade27_", {1, 2, 10, 13, 15, 19}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
-            a12, a13, a14, a15, a16, a17, a18, a19, a20);
+    forward("zvshade27_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
+            a17, a18, a19, a20);
 }
 void zvshade7_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                A a14, A a15, A a16, A a17, A a18, A a19) {
-    forward("zvshade7_", {1, 2, 10, 13, 15, 18}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
-            a13, a14, a15, a16, a17, a18, a19);
+    forward("zvshade7_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
+            a17, a18, a19);
 }
 void zvshades07_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                  A a14, A a15) {
-    forward("zvshades07_", {1, 2, 9, 11, 13, 14}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
-            a12, a13, a14, a15);
+    forward("zvshades07_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15);
 }
 void zvshades17_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                  A a14, A a15, A a16, A a17) {
-    forward("zvshades17_", {1, 2, 9, 11, 15, 16}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
-            a12, a13, a14, a15, a16, a17);
+    forward("zvshades17_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
+            a17);
 }
 void zvshades27_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                  A a14, A a15, A a16, A a17) {
-    forward("zvshades27_", {1, 2, 9, 11, 15, 16}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
-            a12, a13, a14, a15, a16, a17);
+    forward("zvshades27_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16,
+            a17);
 }
 void zvshades7_(A a1, A a2, A a3, A a4, A a5, A a6, A a7, A a8, A a9, A a10, A a11, A a12, A a13,
                 A a14, A a15, A a16) {
-    forward("zvshades7_", {1, 2, 9, 11, 14, 15}, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
-            a13, a14, a15, a16);
+    forward("zvshades7_", a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16);
 }
 
 void drive_zvshade(int procedure, const double *z, int nx, int ny, const double *levels,
@@ -75,7 +71,7 @@ void drive_zvshades_rows(const double *z, const double *xg, const double *yg, in
 
 namespace {
 
-using matrixref::rows_of;
+using gridcheck::rows_of;
 using stubspy::last_stub;
 using zvcore::Call;
 using zvcore::Value;
@@ -140,10 +136,7 @@ struct Arrays {
 
 class ShadeProcedure : public testing::TestWithParam<Case> {
 protected:
-    void SetUp() override {
-        zvcore::clear();
-        last_stub = {};
-    }
+    void SetUp() override { stubspy::forget_calls(); }
 };
 
 TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
@@ -158,8 +151,8 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
                                                                                   : 2u) +
                               (c.multi ? 2u : 1u));
     EXPECT_EQ(got[0], in.z.data()) << "contiguous data in place";
-    EXPECT_EQ(last_stub.integer(1), Arrays::nx);
-    EXPECT_EQ(last_stub.integer(2), Arrays::ny);
+    EXPECT_EQ(last_stub.integers[1], Arrays::nx);
+    EXPECT_EQ(last_stub.integers[2], Arrays::ny);
     EXPECT_EQ(got[3], module_s1) << "the first text buffer's integer variable";
     const std::vector<const void *> scalars = in.scalar_addresses(c.multi);
     for (std::size_t k = 0; k < scalars.size(); ++k) {
@@ -167,7 +160,7 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
         EXPECT_EQ(got[4 + k], scalars[k]) << "stub argument " << 5 + k;
     }
     if (c.multi) {
-        EXPECT_EQ(last_stub.integer(9), 5) << "the level count";
+        EXPECT_EQ(last_stub.integers[9], 5) << "the level count";
     }
     const std::size_t after = 4 + scalars.size();
     switch (c.mapping) {
@@ -186,7 +179,7 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
             break;
     }
     const std::size_t ld = c.multi ? got.size() - 2 : got.size() - 1;
-    EXPECT_EQ(last_stub.integer(ld), Arrays::nx) << "the leading dimension is nx";
+    EXPECT_EQ(last_stub.integers[ld], Arrays::nx) << "the leading dimension is nx";
 }
 
 TEST_P(ShadeProcedure, TheCoreDrawsTheCallersMatrix) {
@@ -231,13 +224,12 @@ TEST(ShadeRectangularFlag, FixedOrTheLogicalAsOneOrZero) {
         const Case &c = procedures[r.procedure];
         SCOPED_TRACE(std::string(c.procedure) + (r.given ? " with " : " without ") +
                      std::to_string(r.flag_bits));
-        zvcore::clear();
-        last_stub = {};
+        stubspy::forget_calls();
         in.call(c, r.flag_bits, r.given);
 
         if (c.multi) {
             ASSERT_EQ(last_stub.name, c.stub);
-            EXPECT_EQ(last_stub.integer(last_stub.args.size() - 1), r.expected) << "the stub's last argument";
+            EXPECT_EQ(last_stub.integers.back(), r.expected) << "the stub's last argument";
         }
         const Call *call = zvcore::last(c.multi ? "c_zvshades" : "c_zvshade");
         ASSERT_NE(call, nullptr);
@@ -247,10 +239,7 @@ TEST(ShadeRectangularFlag, FixedOrTheLogicalAsOneOrZero) {
 
 class ShadeSections : public testing::Test {
 protected:
-    void SetUp() override {
-        zvcore::clear();
-        last_stub = {};
-    }
+    void SetUp() override { stubspy::forget_calls(); }
 };
 
 TEST_F(ShadeSections, StridedSectionsReachTheStubAsContiguousCopiesAndComeBackUnchanged) {
@@ -276,9 +265,9 @@ TEST_F(ShadeSections, StridedSectionsReachTheStubAsContiguousCopiesAndComeBackUn
     ASSERT_EQ(last_stub.name, "zvshades27_");
     ASSERT_EQ(last_stub.args.size(), 17u);
     EXPECT_NE(last_stub.args[0], z.data());
-    EXPECT_EQ(last_stub.integer(1), mx / 2);
-    EXPECT_EQ(last_stub.integer(15), mx / 2) << "ld is the section's first extent";
-    EXPECT_EQ(last_stub.integer(9), 3);
+    EXPECT_EQ(last_stub.integers[1], mx / 2);
+    EXPECT_EQ(last_stub.integers[15], mx / 2) << "ld is the section's first extent";
+    EXPECT_EQ(last_stub.integers[9], 3);
     const Call *call = zvcore::last("c_zvshades");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).rows, rows(z));
@@ -302,10 +291,10 @@ TEST_F(ShadeSections, AnEmptySectionStillReachesTheCoreAndIsReleased) {
     drive_zvshades_rows(z.data(), z.data(), z.data(), mx, ny, mx + 1, 1, levels.data(), 2);
 
     ASSERT_EQ(last_stub.args.size(), 17u);
-    EXPECT_EQ(last_stub.integer(1), 0);
-    EXPECT_EQ(last_stub.integer(2), ny);
-    EXPECT_EQ(last_stub.integer(15), 0) << "ld = nx = 0";
-    EXPECT_EQ(last_stub.integer(9), 0) << "no levels";
+    EXPECT_EQ(last_stub.integers[1], 0);
+    EXPECT_EQ(last_stub.integers[2], ny);
+    EXPECT_EQ(last_stub.integers[15], 0) << "ld = nx = 0";
+    EXPECT_EQ(last_stub.integers[9], 0) << "no levels";
     const Call *call = zvcore::last("c_zvshades");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(1).integer, 0);
@@ -319,21 +308,16 @@ TEST_F(ShadeSections, SectionsOfReadOnlyStorageAreReadNotWrittenBack) {
     // read: writing a copy back would end the program.
     constexpr int mx = 4;
     constexpr int ny = 3;
-    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void *mapped = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapped, MAP_FAILED);
-    auto *storage = static_cast<double *>(mapped);
-    for (int k = 0; k < 3 * mx * ny + 2; ++k) storage[k] = 1.0 + k;
-    const double *z = storage;
-    const double *xg = storage + mx * ny;
-    const double *yg = storage + 2 * mx * ny;
-    const double *levels = storage + 3 * mx * ny;
-    ASSERT_EQ(mprotect(mapped, page, PROT_READ), 0);
+    const ReadOnlyPage page;
+    ASSERT_NE(page.reals, nullptr);
+    const double *z = page.reals;
+    const double *xg = z + mx * ny;
+    const double *yg = z + 2 * mx * ny;
+    const double *levels = z + 3 * mx * ny;
 
     drive_zvshades_rows(z, xg, yg, mx, ny, 1, 2, levels, 2);
 
     const Call *call = zvcore::last("c_zvshades");
-    munmap(mapped, page);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).rows,
               (std::vector<std::vector<double>>{{1.0, 5.0, 9.0}, {3.0, 7.0, 11.0}}));

@@ -1,51 +1,69 @@
-// Standing in front of a stub of the stub library: a test program defines
-// the stub's name itself, records the addresses the module library handed
-// it, and forwards them to the stub library's own stub, which the core then
-// sees as usual.
+// Stubs that stand in front of the stub library's: a test program defines
+// a stub of the same name, which the module library finds first, and has it
+// record the addresses it was given and forward them to the real stub.
 #ifndef ZEVRIX_TESTS_MODULE_STUB_SPY_H
 #define ZEVRIX_TESTS_MODULE_STUB_SPY_H
 
 #include <dlfcn.h>
+#include <pthread.h>
 
-#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "recorder.h"
+
 namespace stubspy {
 
-// The stub the module library called last, the addresses it was given, and
-// the integers at the addresses of its integer arguments during the call:
-// counts and leading dimensions are locals of the module procedure, gone
-// once it returns.
+// The stub the module library called last, the addresses it was given,
+// and the integer at each address that lay in a live stack frame during the
+// call (0 for any other).  The counts, leading dimensions and flags that a
+// module procedure derives are variables of its own frame, gone once it
+// returns, so they are read while the call is on.
 struct StubCall {
     std::string name;
     std::vector<const void *> args;
-    std::map<std::size_t, int> integers;  // by argument position, from 0
-
-    // The integer argument at position k; throws where there is none.
-    int integer(std::size_t k) const { return integers.at(k); }
+    std::vector<int> integers;
 };
-
 inline StubCall last_stub;
 
-// Records the addresses, and the integers at the given positions, and
-// forwards the call to the stub library's stub.  Only those addresses are
-// read: an empty array's may point past its storage.
+// Whether address lies in this thread's stack between the current frame and
+// the stack's top: in a frame that is alive now.
+inline bool in_live_frame(const void *address) {
+    pthread_attr_t attributes;
+    void *lowest = nullptr;
+    std::size_t size = 0;
+    pthread_getattr_np(pthread_self(), &attributes);
+    pthread_attr_getstack(&attributes, &lowest, &size);
+    pthread_attr_destroy(&attributes);
+    const int here = 0;
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    const auto top = reinterpret_cast<std::uintptr_t>(lowest) + size;
+    return at >= reinterpret_cast<std::uintptr_t>(&here) && at + sizeof(int) <= top;
+}
+
+// Records the call and forwards it to the stub library's stub.
 template <typename... Addresses>
-void forward(const char *name, std::initializer_list<std::size_t> integer_positions,
-             Addresses... args) {
+void forward(const char *name, Addresses... args) {
     last_stub = {name, {args...}, {}};
-    for (std::size_t k : integer_positions) {
-        last_stub.integers[k] = *static_cast<const int *>(last_stub.args.at(k));
+    for (const void *address : last_stub.args) {
+        last_stub.integers.push_back(in_live_frame(address) ? *static_cast<const int *>(address)
+                                                              : 0);
     }
     using Stub = void (*)(Addresses...);
     const auto stub = reinterpret_cast<Stub>(dlsym(RTLD_NEXT, name));
     if (stub == nullptr) std::abort();
     stub(args...);
 }
+
+// Forgets what reached the core and which stub was called last.
+inline void forget_calls() {
+    zvcore::clear();
+    last_stub = {};
+}
+
+using A = const void *;
 
 }  // namespace stubspy
 

@@ -15,13 +15,12 @@
 #include <vector>
 
 #include "grid_checks.h"
-#include "matrix_reference.h"
 #include "recorder.h"
 #include "stub_call.h"
 
 namespace {
 
-using matrixref::rows_of;
+using gridcheck::rows_of;
 using zvcore::Call;
 using zvcore::Value;
 

@@ -4,7 +4,6 @@
 // were allocated and released, and the edge cases of counts, allocation
 // failure and positions beyond 2^31.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 
 #include <cstddef>
 #include <ostream>
@@ -12,7 +11,9 @@
 #include <vector>
 
 #include "grid_checks.h"
+#include "heap_probe.h"
 #include "recorder.h"
+#include "sparse_columns.h"
 #include "stub_call.h"
 
 extern "C" void zvshade27_(const double *z, const int *nx, const int *ny, const void *defined,
@@ -56,7 +57,7 @@ struct Inputs {
     int ld;
     std::vector<double> z, xg2, yg2;       // ld * ny reals each
     std::vector<double> xg1, yg1;          // nx and ny reals
-    std::vector<double> tr = gridcheck::affine_coefficients;
+    std::vector<double> tr{2, 0, 10, 0, 3, 20};
     std::vector<double> levels = gridcheck::ramp(4, -1.5, 0.5);
     int nlevels = 4;
     int text[80] = {0x41414141};  // the module layer's text buffer, never read
@@ -265,7 +266,11 @@ TEST_P(ShadeStub, PassesTheTransformOfItsMappingWithItsData) {
             break;
         }
         case Mapping::Affine:
-            gridcheck::expect_affine(transform, data, in.tr.data());
+            EXPECT_EQ(transform.function, "") << "the stub layer's own zvtr_affine";
+            // (2, 0, 10, 0, 3, 20): tx = 2x + 10, ty = 3y + 20.
+            EXPECT_EQ(transform.probes, (std::vector<double>{10, 20, 12, 23, 9, 26.75, 13, 21.5}));
+            EXPECT_EQ(data.kind, Value::Kind::Address);
+            EXPECT_EQ(data.address, in.tr.data()) << "the caller's coefficients, not a copy";
             break;
     }
 }
@@ -320,17 +325,20 @@ TEST(ShadeRectangularFlag, FixedOrPassedOnUnchanged) {
 
 // When the core cannot provide the data matrix the stub neither copies into
 // it nor draws, and still releases the coordinate matrices it did get.  The
-// data matrix is the first one of the call.
+// stand-in allocates each matrix before it logs it, so the first allocation
+// of the call is the data matrix's.
 TEST(ShadeAllocation, ARefusedDataMatrixIsNeitherFilledNorDrawn) {
+    if (!heap_probe::available()) GTEST_SKIP() << "the allocator cannot be interposed here";
     Inputs in(5, 4, 7);
     const double *r = in.reals;
     const int *k = in.integers;
     zvcore::clear();
 
-    zvcore::refuse_grid_allocations(1);
+    heap_probe::refuse_next(1);
     zvshade27_(in.z.data(), &in.nx, &in.ny, in.text, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
                &k[0], &r[6], &r[7], &k[1], &r[8], &k[2], &r[0], in.xg2.data(), in.yg2.data(),
                &in.ld);
+    heap_probe::refuse_next(0);
 
     EXPECT_EQ(call_names(), (std::vector<std::string>{"zvAlloc2dGrid", "zvAlloc2dGrid",
                                                       "zvAlloc2dGrid", "zvFree2dGrid",
@@ -342,38 +350,24 @@ TEST(ShadeAllocation, ARefusedDataMatrixIsNeitherFilledNorDrawn) {
     EXPECT_EQ(log[4].args.at(0).address, log[2].result.address);
 }
 
-// nx = 1, ld = 2^20, ny = 4096: the last element lies 2^32 reals (32 GiB)
-// in, beyond what 4-byte positions reach.  A sparse mapping backs only the
-// pages of the elements the stub reads.
+// Columns 2^20 reals apart, the last one 2^32 reals in: beyond what 4-byte
+// positions reach.
 TEST(ShadeLargeIndex, ReadsEveryColumnAtItsOwnPosition) {
-    constexpr int nx = 1;
-    constexpr int ld = 1 << 20;
-    constexpr int ny = 4096;
-    constexpr std::size_t span = static_cast<std::size_t>(ld) * ny * sizeof(double);
-    void *mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (mapped == MAP_FAILED) GTEST_SKIP() << "no 32 GiB sparse mapping on this machine";
-    auto *z = static_cast<double *>(mapped);
-    std::vector<double> expected;
-    for (int j = 0; j < ny; ++j) {
-        z[static_cast<std::ptrdiff_t>(ld) * j] = 0.5 + j;
-        expected.push_back(0.5 + j);
-    }
-    Inputs in(nx, 0, 0);  // the scalars only
-    in.nx = nx;
-    in.ny = ny;
-    in.ld = ld;
+    const SparseColumns matrix;
+    if (matrix.z == nullptr) GTEST_SKIP() << "no 32 GiB sparse mapping on this machine";
+    Inputs in(SparseColumns::nx, 0, 0);  // the scalars only
+    in.ny = SparseColumns::ny;
+    in.ld = SparseColumns::ld;
     std::vector<void *> args = in.arguments(shade_stubs[0]);
-    args[0] = z;
+    args[0] = matrix.z;
     zvcore::clear();
 
     stubcall::call("zvshade07_", args);
 
-    munmap(mapped, span);
     const Call *call = zvcore::last("c_zvshade");
     ASSERT_NE(call, nullptr);
     ASSERT_EQ(call->args.at(0).rows.size(), 1u);
-    EXPECT_EQ(call->args.at(0).rows[0], expected);
+    EXPECT_EQ(call->args.at(0).rows[0], matrix.row);
 }
 
 }  // namespace

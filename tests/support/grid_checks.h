@@ -23,6 +23,17 @@ inline std::vector<double> ramp(std::size_t n, double start, double step) {
     return values;
 }
 
+// The rows of the row-pointer copy of a Fortran matrix m of nx x ny with
+// leading dimension ld: row i holds elements (i, 0) ... (i, ny - 1).
+inline std::vector<std::vector<double>> rows_of(const std::vector<double> &m, int nx, int ny,
+                                                int ld) {
+    std::vector<std::vector<double>> rows(nx > 0 ? static_cast<std::size_t>(nx) : 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int j = 0; j < ny; ++j) rows[i].push_back(m[i + static_cast<std::size_t>(ld) * j]);
+    }
+    return rows;
+}
+
 // An evaluator's data as the core recorded it: the evaluation-grid record
 // over the matrix at data (not checked when data is null: a copy lies at an
 // address the test cannot know), nx and ny, and the values read through the

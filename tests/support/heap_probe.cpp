@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
 
 #ifndef ZEVRIX_HEAP_PROBE_DISABLED
 
@@ -44,7 +45,22 @@ void *realloc(void *block, std::size_t size) {
 
 namespace heap_probe {
 
-bool available() { return true; }
+// A tool that brings its own allocator (valgrind) replaces these
+// definitions at run time, so whether they are in force is tried, once.
+bool available() {
+    static const bool interposed = [] {
+        // Called through a volatile pointer, so that the compiler cannot
+        // fold the allocation and its release away.
+        void *(*volatile allocate)(std::size_t) = std::malloc;
+        refuse_next(1);
+        void *block = allocate(1);
+        refuse_next(0);
+        std::free(block);
+        return block == nullptr;
+    }();
+    return interposed;
+}
+
 std::size_t allocations() { return allocation_count.load(); }
 void refuse_next(std::size_t count) { refusals_left.store(count); }
 

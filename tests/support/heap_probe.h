@@ -4,7 +4,8 @@
 // the C allocator, so a test sees them here without a hook of its own.
 //
 // Under AddressSanitizer the sanitizer owns the allocator: the probe is not
-// built there and heap_probe_available() is false, so tests skip.
+// built there.  Under valgrind its allocator replaces the probe's at run
+// time.  In both, available() is false and the tests that need it skip.
 #ifndef ZEVRIX_TESTS_HEAP_PROBE_H
 #define ZEVRIX_TESTS_HEAP_PROBE_H
 

@@ -410,6 +410,43 @@ module zevrix_stubs
         end subroutine zvscmap1la2f95
     end interface
 
+    ! 3-D surfaces.  The core only reads these arrays: copied in, never
+    ! written back.  z is read with leading dimension ld; the stubs set
+    ! their option bits in a copy, so the option word is only read too.
+    public :: zvot3dcf95, zvmeshcf95, zvmeshf95, zvot3df95, zvsurf3df95
+
+    interface
+        subroutine zvot3dcf95(x, y, z, nx, ny, opt, clevel, nlevel, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, nlevel, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny), clevel(nlevel)
+        end subroutine zvot3dcf95
+
+        subroutine zvmeshcf95(x, y, z, nx, ny, opt, clevel, nlevel, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, nlevel, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny), clevel(nlevel)
+        end subroutine zvmeshcf95
+
+        subroutine zvmeshf95(x, y, z, nx, ny, opt, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny)
+        end subroutine zvmeshf95
+
+        subroutine zvot3df95(x, y, z, nx, ny, opt, flag, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, flag, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny)
+        end subroutine zvot3df95
+
+        subroutine zvsurf3df95(x, y, z, nx, ny, opt, clevel, nlevel, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, nlevel, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny), clevel(nlevel)
+        end subroutine zvsurf3df95
+    end interface
+
     ! Legends, colour bars and strip charts.  The character arrays of a
     ! legend or colour bar travel through the stub layer's text-array slots:
     ! each is converted into its slot first, and the consuming stub takes

@@ -4,8 +4,6 @@
 // how strided, empty and read-only sections come through, and how the
 // gridding result reaches the caller's matrix or section.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "grid_checks.h"
+#include "read_only_page.h"
 #include "recorder.h"
 #include "stub_spy.h"
 
@@ -105,10 +104,7 @@ struct Arrays {
 
 class ImageProcedure : public testing::TestWithParam<Case> {
 protected:
-    void SetUp() override {
-        zvcore::clear();
-        last_stub = {};
-    }
+    void SetUp() override { stubspy::forget_calls(); }
 };
 
 TEST_P(ImageProcedure, HandsItsStubTheCallersStorageInPlace) {
@@ -178,10 +174,7 @@ INSTANTIATE_TEST_SUITE_P(All, ImageProcedure, testing::ValuesIn(procedures),
 
 class ImageSections : public testing::Test {
 protected:
-    void SetUp() override {
-        zvcore::clear();
-        last_stub = {};
-    }
+    void SetUp() override { stubspy::forget_calls(); }
 };
 
 TEST_F(ImageSections, StridedSectionsReachTheStubAsContiguousCopiesAndComeBackUnchanged) {
@@ -246,21 +239,15 @@ TEST_F(ImageSections, SectionsOfReadOnlyStorageAreReadNotWrittenBack) {
     // the program may only read: writing a copy back would end the program.
     constexpr int mx = 4;
     constexpr int ny = 3;
-    constexpr int ncorners = (mx + 1) * (ny + 1);
-    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void *mapped = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapped, MAP_FAILED);
-    auto *storage = static_cast<double *>(mapped);
-    for (int k = 0; k < mx * ny + 2 * ncorners; ++k) storage[k] = 1.0 + k;
-    const double *z = storage;
-    const double *xg = storage + mx * ny;
-    const double *yg = xg + ncorners;
-    ASSERT_EQ(mprotect(mapped, page, PROT_READ), 0);
+    const ReadOnlyPage page;
+    ASSERT_NE(page.reals, nullptr);
+    const double *z = page.reals;
+    const double *xg = z + mx * ny;
+    const double *yg = xg + (mx + 1) * (ny + 1);
 
     drive_zvimagefr_rows(z, xg, yg, mx, ny, 1, 2);
 
     const Call *call = zvcore::last("c_zvimagefr");
-    munmap(mapped, page);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).rows,
               (std::vector<std::vector<double>>{{1.0, 5.0, 9.0}, {3.0, 7.0, 11.0}}));
@@ -288,10 +275,7 @@ struct Points {
 
 class Gridding : public testing::Test {
 protected:
-    void SetUp() override {
-        zvcore::clear();
-        last_stub = {};
-    }
+    void SetUp() override { stubspy::forget_calls(); }
 };
 
 TEST_F(Gridding, HandsTheStubTheCallersStorageAndTheCountsOfXAndTheGrid) {

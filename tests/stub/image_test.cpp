@@ -4,7 +4,6 @@
 // released, what the gridding result holds afterwards, and the edge cases of
 // counts, refused allocations and positions beyond 2^31.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 
 #include <cmath>
 #include <cstddef>
@@ -16,6 +15,7 @@
 
 #include "grid_checks.h"
 #include "recorder.h"
+#include "sparse_columns.h"
 #include "stub_call.h"
 
 namespace {
@@ -302,39 +302,28 @@ TEST(ImageCorners, Choice2ReadsTheCornersWithLeadingDimensionLdPlusOne) {
     }
 }
 
-// nx = 0 and ld = 2^20 - 1: the corners, one row of 4096 with leading
-// dimension 2^20, reach 2^32 reals (32 GiB) in, beyond what 4-byte positions
-// reach.  A sparse mapping backs only the pages of the corners read.
+// nx = 0 and ld = 2^20 - 1: the corners are one row of 4096 with leading
+// dimension 2^20, reaching 2^32 reals (32 GiB) in, beyond what 4-byte
+// positions reach.
 TEST(ImageLargeIndex, ReadsEveryCornerColumnAtItsOwnPosition) {
-    constexpr int ld = (1 << 20) - 1;
-    constexpr int columns = 4096;
-    constexpr std::size_t span = static_cast<std::size_t>(ld + 1) * columns * sizeof(double);
-    void *mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (mapped == MAP_FAILED) GTEST_SKIP() << "no 32 GiB sparse mapping on this machine";
-    auto *corners = static_cast<double *>(mapped);
-    std::vector<double> expected;
-    for (int j = 0; j < columns; ++j) {
-        corners[static_cast<std::ptrdiff_t>(ld + 1) * j] = 0.5 + j;
-        expected.push_back(0.5 + j);
-    }
+    const SparseColumns corners;
+    if (corners.z == nullptr) GTEST_SKIP() << "no 32 GiB sparse mapping on this machine";
     Inputs in(0, 0, 0);  // the scalars only
-    in.ny = columns - 1;
-    in.ld = ld;
+    in.ny = SparseColumns::ny - 1;
+    in.ld = SparseColumns::ld - 1;
     std::vector<void *> args = in.arguments(image_stubs[3]);
-    args[11] = corners;
-    args[12] = corners;
+    args[11] = corners.z;
+    args[12] = corners.z;
     zvcore::clear();
 
     stubcall::call("zvimagefr27_", args);
 
-    munmap(mapped, span);
     const Call *call = zvcore::last("c_zvimagefr");
     ASSERT_NE(call, nullptr);
     const Value &grid = call->args.at(12);
     ASSERT_EQ(grid.fields.size(), 4u);
     ASSERT_EQ(grid.fields[0].rows.size(), 1u);
-    EXPECT_EQ(grid.fields[0].rows[0], expected);
+    EXPECT_EQ(grid.fields[0].rows[0], corners.row);
     EXPECT_EQ(grid.fields[1].rows, grid.fields[0].rows);
 }
 

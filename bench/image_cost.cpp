@@ -2,9 +2,9 @@
 // physical floor: each stub copies the whole matrix once (the image into a
 // row-pointer matrix it allocates, the gridding result out of one), so the
 // floor is a memcpy of the same 8 MiB, into storage kept from call to call
-// and into a block allocated and released with every call, as the stub's
-// own matrix is.  The stubs are called as Fortran calls them, with a
-// contiguous matrix.
+// (the surface benchmark's) and into a block allocated and released with
+// every call, as the stub's own matrix is.  The stubs are called as Fortran
+// calls them, with a contiguous matrix.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -30,21 +30,16 @@ constexpr int side = 1024;
 constexpr std::size_t elements = static_cast<std::size_t>(side) * side;
 constexpr std::size_t bytes = elements * sizeof(double);
 
-// The caller's matrix and storage the floor copies into, filled once.
+// The caller's matrix and the gridding result, filled once.
 struct Storage {
     std::vector<double> matrix = std::vector<double>(elements, 0.5);
-    std::vector<double> kept = std::vector<double>(elements);
+    std::vector<double> result = std::vector<double>(elements);
     std::vector<double> coordinates = std::vector<double>(side, 0.25);
 };
 
 Storage &storage() {
     static Storage the_storage;
     return the_storage;
-}
-
-void memcpy_kept() {
-    Storage &s = storage();
-    std::memcpy(s.kept.data(), s.matrix.data(), bytes);
 }
 
 void memcpy_fresh() {
@@ -72,14 +67,14 @@ void gridding() {
     static const double parameter = 0.0;
     Storage &s = storage();
     zvgriddataf95_(points, points, points, &npts, s.coordinates.data(), &side, s.coordinates.data(),
-                   &side, s.kept.data(), &type, &parameter);
+                   &side, s.result.data(), &type, &parameter);
 }
 
 const bool registered = [] {
     using zvbench::add_call;
-    const char *const kept = "memcpy of 1024 x 1024 reals, kept storage";
+    // The surface benchmark's floor: a memcpy into storage it keeps.
+    const char *const kept = "memcpy of 1024 x 1024 reals";
     const char *const fresh = "malloc + memcpy + free, 1024 x 1024 reals";
-    add_call(kept, memcpy_kept);
     add_call(fresh, memcpy_fresh, {kept});
     add_call("zvimagefr07_, 1024 x 1024", image, {kept, fresh});
     add_call("zvgriddataf95_, 1024 x 1024", gridding, {kept, fresh});

@@ -11,6 +11,10 @@ module zevrix
 
     ! Simple arrays and colour maps.
     private :: integer_flags
+    ! Arrays too short for a call.
+    private :: too_short, append_text, append_number
+    ! Legends and colour bars, whichever form was called.
+    private :: draw_legend, draw_colour_bar
 
     ! Map 1 from control points, with or without the hue-path flags.
     interface zvscmap1l
@@ -119,5 +123,6 @@ contains
 
     include 'text_buffer_copy.inc'
     include 'legend.inc'
+    include 'array_lengths.inc'
 
 end module zevrix

@@ -30,5 +30,6 @@ contains
     include 'text.inc'
     include 'text_buffer_copy.inc'
     include 'shade.inc'
+    include 'array_lengths.inc'
 
 end module zevrixp

@@ -16,6 +16,9 @@ module zevrix
     ! Legends and colour bars, whichever form was called.
     private :: draw_legend, draw_colour_bar
 
+    ! 3-D surfaces.
+    private :: surface_shape_refused
+
     ! Map 1 from control points, with or without the hue-path flags.
     interface zvscmap1l
         module procedure zvscmap1l, zvscmap1l2
@@ -69,6 +72,7 @@ contains
 
     include 'arrays.inc'
     include 'colourmap.inc'
+    include 'surface.inc'
 
     ! Maps and meridians.  The forms with a map-form procedure register it
     ! with the stub layer, where it stays after the call; the forms without
@@ -123,6 +127,7 @@ contains
 
     include 'text_buffer_copy.inc'
     include 'legend.inc'
+    include 'image_zevrix.inc'
     include 'array_lengths.inc'
 
 end module zevrix

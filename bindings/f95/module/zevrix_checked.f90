@@ -40,6 +40,9 @@ module zevrix_checked
         module procedure zvshades_multiple_2, zvshades_multiple_2r
         module procedure zvshades_multiple_tr, zvshades_multiple_trr
     end interface
+    interface zvimagefr
+        module procedure zvimagefr_0, zvimagefr_1, zvimagefr_2, zvimagefr_tr
+    end interface
     interface zvlegend
         module procedure zvlegend_1, zvlegend_2
     end interface

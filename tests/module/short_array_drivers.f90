@@ -5,9 +5,10 @@
 ! as many, or more.  short = 0 shortens nothing.
 ! - Simple arrays and colour maps: every array has 10 elements; real arrays
 !   hold 1, 2, 3, ..., integer arrays 11, 12, 13, ...
-! - Contours, vectors and shades: the data (and the first vector component)
-!   are 4 x 3; 1-D coordinates have 4 and 3 elements, 2-D ones and the
-!   second component 4 x 3.  A shortened 2-D argument is length x 1.
+! - Contours, vectors, shades and images: the data (and the first vector
+!   component) are 4 x 3; 1-D coordinates have 4 and 3 elements (5 and 4
+!   for images), 2-D ones and the second component 4 x 3 (5 x 4 for
+!   images).  A shortened 2-D argument is length x 1.
 ! - Legends: nlegend 3 (zvlegend_1), every array 3 elements.  Colour bars:
 !   2 labels and 2 axes, n_values (4, 3), values 2 x 4 (row 1 needs column
 !   4: 7 elements); values is 2 x (length / 2) when shortened or
@@ -17,7 +18,7 @@ module short_array_drivers
     use zevrix
     implicit none
     private
-    public :: drive_short_simple, drive_short_contour, drive_short_legend
+    public :: drive_short_simple, drive_short_contour, drive_short_legend, drive_short_griddata
 
     integer, parameter :: dp = c_double
     integer :: short_argument, short_length
@@ -186,8 +187,40 @@ contains
             call zvshades_multiple_2r(matrix(1, 4, 3), '', 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
                                       levels, 1.0_dp, 0, 1.0_dp, .true., matrix(3, 4, 3), &
                                       matrix(4, 4, 3))
+        case ('zvimagefr_1')
+            call zvimagefr_1(matrix(1, 4, 3), 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
+                             0.0_dp, 1.0_dp, reals(3, 5), reals(4, 4))
+        case ('zvimagefr_2')
+            call zvimagefr_2(matrix(1, 4, 3), 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
+                             0.0_dp, 1.0_dp, matrix(3, 5, 4), matrix(4, 5, 4))
         end select
     end subroutine drive_short_contour
+
+    ! zvgriddata of 10 points, x, y and z array arguments 1 to 3, onto a
+    ! grid of xg (4) and yg (3), zg array argument 6: 4 x 3, or length x 1
+    ! when shortened.  zg comes back in result, -1 where nothing was written.
+    subroutine drive_short_griddata(short, length, result) bind(C, name='drive_short_griddata')
+        integer(c_int), value :: short, length
+        real(c_double), intent(out) :: result(12)
+        real(kind=dp), dimension(4, 3) :: zg
+        real(kind=dp), dimension(length, 1) :: short_zg
+
+        short_argument = short
+        short_length = length
+        zg = -1
+        short_zg = -1
+        if (short == 6) then
+            call zvgriddata(reals(1, 10), reals(2, 10), reals(3, 10), reals(4, 4), reals(5, 3), &
+                            short_zg, 1, 0.5_dp)
+            result = -1
+            result(1:min(length, 12)) = short_zg(1:min(length, 12), 1)
+        else
+            call zvgriddata(reals(1, 10), reals(2, 10), reals(3, 10), reals(4, 4), reals(5, 3), &
+                            zg, 1, 0.5_dp)
+            result = reshape(zg, (/ 12 /))
+        end if
+    end subroutine drive_short_griddata
+
 
     ! Array arguments in argument order: for the legends entry_options 1,
     ! text_colours 2, text 3, box_colours 4, box_patterns 5, box_scales 6,

@@ -13,6 +13,7 @@
 extern "C" {
 void drive_short_simple(const char *name, int name_length, int short_argument, int length);
 void drive_short_contour(const char *name, int name_length, int short_argument, int length);
+void drive_short_griddata(int short_argument, int length, double *result);
 void drive_short_legend(const char *name, int name_length, int short_argument, int length,
                         double *width, double *height);
 }
@@ -198,6 +199,49 @@ class Shades : public testing::TestWithParam<ShortCase> {};
 TEST_P(Shades, RefuseShorterArraysOnly) { run(drive_short_contour, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(ShortArrays, Shades, testing::ValuesIn(shade_cases));
+
+// Image coordinates are the corners of the cells: one more than the data's
+// 4 x 3 in each direction.
+const ShortCase image_cases[] = {
+    {"zvimagefr_1", 3, 4, "c_zvimagefr", "zvimagefr_1: xg has 4 elements, needs 5"},
+    {"zvimagefr_1", 4, 3, "c_zvimagefr", "zvimagefr_1: yg has 3 elements, needs 4"},
+    {"zvimagefr_1", 4, 6, "c_zvimagefr", nullptr},
+    {"zvimagefr_1", 0, 0, "c_zvimagefr", nullptr},
+    {"zvimagefr_2", 3, 19, "c_zvimagefr", "zvimagefr_2: xg has 19 elements, needs 20"},
+    {"zvimagefr_2", 4, 12, "c_zvimagefr", "zvimagefr_2: yg has 12 elements, needs 20"},
+    {"zvimagefr_2", 0, 0, "c_zvimagefr", nullptr},
+};
+
+class Images : public testing::TestWithParam<ShortCase> {};
+
+TEST_P(Images, RefuseShorterArraysOnly) { run(drive_short_contour, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(ShortArrays, Images, testing::ValuesIn(image_cases));
+
+// 10 points onto a grid of 4 x 3; zg is written only when the call goes
+// through.
+const ShortCase griddata_cases[] = {
+    {"zvgriddata", 2, 9, "c_zvgriddata", "zvgriddata: y has 9 elements, x has 10"},
+    {"zvgriddata", 3, 9, "c_zvgriddata", "zvgriddata: z has 9 elements, x has 10"},
+    {"zvgriddata", 6, 11, "c_zvgriddata", "zvgriddata: zg has 11 elements, needs 12"},
+    {"zvgriddata", 6, 12, "c_zvgriddata", nullptr},
+    {"zvgriddata", 3, 15, "c_zvgriddata", nullptr},
+    {"zvgriddata", 0, 0, "c_zvgriddata", nullptr},
+};
+
+class Gridding : public testing::TestWithParam<ShortCase> {};
+
+TEST_P(Gridding, RefuseShorterArraysOnly) {
+    const ShortCase &c = GetParam();
+    zvcore::clear();
+    double result[12];
+    drive_short_griddata(c.short_argument, c.length, result);
+    expect_outcome(c);
+    const bool written = result[0] != -1.0;
+    EXPECT_EQ(written, c.message == nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortArrays, Gridding, testing::ValuesIn(griddata_cases));
 
 // Every legend array holds nlegend, 3, elements; the colour bar has 2
 // labels, 2 axes and values for n_values (4, 3) read with 2 rows.

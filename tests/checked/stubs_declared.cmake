@@ -5,6 +5,7 @@
 # name from the checked module must compile.  The twins with two trailing
 # underscores are the same stubs under the name GNU Fortran gives them with
 # -fsecond-underscore: the interface of the single name covers them.
+cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${EXPORTS} exports REGEX "^[^#]")
 file(READ ${README} readme)
 string(REGEX MATCH "<!-- unchecked stubs -->(.*)<!-- end of unchecked stubs -->" section "${readme}")

@@ -1,8 +1,10 @@
 # Compiles SOURCE (a free-form Fortran source run through the preprocessor
 # with -DCASE) against the module files in MODULES, and passes only when the
-# compiler refuses it with a message that matches EXPECTED.
+# compiler refuses it with a message that matches EXPECTED.  FLAGS, if
+# given, are options of the program's own compilation.
+separate_arguments(flags UNIX_COMMAND "${FLAGS}")
 execute_process(
-    COMMAND ${COMPILER} -cpp -DCASE=${CASE} -fsyntax-only -I${MODULES} ${SOURCE}
+    COMMAND ${COMPILER} -cpp -DCASE=${CASE} ${flags} -fsyntax-only -I${MODULES} ${SOURCE}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)

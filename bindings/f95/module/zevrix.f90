@@ -12,7 +12,7 @@ module zevrix
     ! Simple arrays and colour maps.
     private :: integer_flags
     ! Arrays too short for a call.
-    private :: too_short, append_text, append_number
+    private :: too_short, report_too_short, append_text, append_number
     ! Legends and colour bars, whichever form was called.
     private :: draw_legend, draw_colour_bar
 

@@ -14,16 +14,19 @@ contains
     subroutine zvstrf2c(fstring, cstring)
         character(len=*), intent(in) :: fstring
         character(len=*), intent(inout) :: cstring
+        integer, parameter :: blank = iachar(' ')
         integer :: last
 
         if (len(cstring) == 0) return
         cstring = fstring
         ! The last non-blank lies in the part of fstring that fits: the rest
         ! of cstring is padding, which is not searched.  Searched here rather
-        ! than with len_trim, which costs a call into the run-time library.
+        ! than with len_trim, which costs a call into the run-time library;
+        ! the codes are compared because GNU Fortran turns a comparison of
+        ! one character with a blank into that same call.
         last = min(len(fstring), len(cstring))
         do while (last > 0)
-            if (fstring(last:last) /= ' ') exit
+            if (iachar(fstring(last:last)) /= blank) exit
             last = last - 1
         end do
         last = min(last, len(cstring) - 1)

@@ -12,6 +12,7 @@ module call_cost_drivers
     public :: bench_own_copy_zvline, bench_direct_zvlab, bench_zvlab, bench_direct_zvmap
     public :: bench_zvmap2, bench_direct_zvfcont, bench_zvcontour_contiguous
     public :: bench_zvcontour_strided, bench_own_copy_zvfcont, bench_own_copy_any_stride_zvline
+    public :: bench_zvlab_padded
 
     integer, parameter :: dp = c_double
     ! Points of zvline, every second one in the strided cases.
@@ -27,6 +28,8 @@ module call_cost_drivers
     ! be specialised for a stride known when it is compiled, as the binding's
     ! copies cannot.
     integer(c_int), bind(C, name='bench_step') :: step = 2
+    ! Labels as a program keeps them: in variables longer than the text.
+    character(len=80), save :: xlabel = 'x', ylabel = 'y', title = 'title'
 
     ! The core's evaluation-grid record, as a caller of the core builds it.
     type, bind(C) :: eval_grid
@@ -103,6 +106,10 @@ contains
     subroutine bench_zvlab() bind(C, name='bench_zvlab')
         call zvlab('x', 'y', 'title')
     end subroutine bench_zvlab
+
+    subroutine bench_zvlab_padded() bind(C, name='bench_zvlab_padded')
+        call zvlab(xlabel, ylabel, title)
+    end subroutine bench_zvlab_padded
 
     subroutine bench_direct_zvmap() bind(C, name='bench_direct_zvmap')
         call c_zvmap(c_null_funptr, 'globe' // c_null_char, -180.0_dp, 180.0_dp, -90.0_dp, 90.0_dp)

@@ -14,18 +14,21 @@ contains
     subroutine zvstrf2c(fstring, cstring)
         character(len=*), intent(in) :: fstring
         character(len=*), intent(inout) :: cstring
+        integer, parameter :: blank = iachar(' ')
         integer :: last
 
         if (len(cstring) == 0) return
         cstring = fstring
         ! The last non-blank lies in the part of fstring that fits: the rest
-        ! of cstring is padding, which is not searched.  Searched here rather
-        ! than with len_trim, which costs a call into the run-time library.
+        ! of cstring is padding, which is not searched.  A text without
+        ! trailing blanks is told by its last character alone; only padding
+        ! is worth len_trim's call into the run-time library, which scans
+        ! whole words.  The code is compared because GNU Fortran turns a
+        ! comparison of one character with a blank into that same call.
         last = min(len(fstring), len(cstring))
-        do while (last > 0)
-            if (fstring(last:last) /= ' ') exit
-            last = last - 1
-        end do
+        if (last > 0) then
+            if (iachar(fstring(last:last)) == blank) last = len_trim(fstring(1:last))
+        end if
         last = min(last, len(cstring) - 1)
         cstring(last + 1:last + 1) = achar(0)
     end subroutine zvstrf2c

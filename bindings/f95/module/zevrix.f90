@@ -73,57 +73,7 @@ contains
     include 'arrays.inc'
     include 'colourmap.inc'
     include 'surface.inc'
-
-    ! Maps and meridians.  The forms with a map-form procedure register it
-    ! with the stub layer, where it stays after the call; the forms without
-    ! one clear the registration.  Either way the core draws with exactly the
-    ! map form passed, or with none, whatever was registered before.  The
-    ! map form is any subroutine (n, x, y) with x and y of n reals that it
-    ! may rewrite; it is declared external so that a program's own procedure
-    ! is accepted whatever intents it declares.
-    subroutine zvmap1(mapform, name, minx, maxx, miny, maxy)
-        use zevrix_str, only: string1, s1
-        use zevrix_strutils, only: zvstrf2c
-        use zevrix_stubs, only: zvsetmapformc, zvmap7
-        external :: mapform
-        character(len=*), intent(in) :: name
-        real(kind=zv_real), intent(in) :: minx, maxx, miny, maxy
-
-        call zvstrf2c(name, string1)
-        call zvsetmapformc(mapform)
-        call copy_to_integers(string1, s1)
-        call zvmap7(s1, minx, maxx, miny, maxy)
-    end subroutine zvmap1
-
-    subroutine zvmap2(name, minx, maxx, miny, maxy)
-        use zevrix_str, only: string1, s1
-        use zevrix_strutils, only: zvstrf2c
-        use zevrix_stubs, only: zvclearmapformc, zvmap7
-        character(len=*), intent(in) :: name
-        real(kind=zv_real), intent(in) :: minx, maxx, miny, maxy
-
-        call zvstrf2c(name, string1)
-        call zvclearmapformc()
-        call copy_to_integers(string1, s1)
-        call zvmap7(s1, minx, maxx, miny, maxy)
-    end subroutine zvmap2
-
-    subroutine zvmeridians1(mapform, dlong, dlat, minlong, maxlong, minlat, maxlat)
-        use zevrix_stubs, only: zvsetmapformc, zvmeridians7
-        external :: mapform
-        real(kind=zv_real), intent(in) :: dlong, dlat, minlong, maxlong, minlat, maxlat
-
-        call zvsetmapformc(mapform)
-        call zvmeridians7(dlong, dlat, minlong, maxlong, minlat, maxlat)
-    end subroutine zvmeridians1
-
-    subroutine zvmeridians2(dlong, dlat, minlong, maxlong, minlat, maxlat)
-        use zevrix_stubs, only: zvclearmapformc, zvmeridians7
-        real(kind=zv_real), intent(in) :: dlong, dlat, minlong, maxlong, minlat, maxlat
-
-        call zvclearmapformc()
-        call zvmeridians7(dlong, dlat, minlong, maxlong, minlat, maxlat)
-    end subroutine zvmeridians2
+    include 'map.inc'
 
     include 'text_buffer_copy.inc'
     include 'legend.inc'

@@ -1,0 +1,43 @@
+# What the examples left in the gallery directory, one block per example:
+# its pictures, the size of its trace and what it printed; then how to run
+# one by hand.
+string(REPLACE "," ";" examples "${EXAMPLES}")
+
+message("")
+message("Example gallery in ${GALLERY}")
+if(NOT PICTURES_EXPECTED)
+    message("(This core does not draw: the stand-in without cairo records only, so the")
+    message(" examples leave traces and no pictures.)")
+endif()
+foreach(example IN LISTS examples)
+    message("")
+    if(NOT EXISTS ${GALLERY}/${example}.trace)
+        message("${example}: not run yet (ctest --preset demo runs the examples)")
+        continue()
+    endif()
+    # Page 1 has the name as given, the others -2, -3, ... before the extension.
+    file(GLOB pictures RELATIVE ${GALLERY} ${GALLERY}/${example}-*.png)
+    list(SORT pictures COMPARE NATURAL)
+    if(EXISTS ${GALLERY}/${example}.png)
+        list(PREPEND pictures ${example}.png)
+    endif()
+    list(JOIN pictures " " picture_list)
+    if(NOT pictures)
+        set(picture_list "no pictures")
+    endif()
+    # One line per call; counted by line ends, since the brackets of a
+    # trace line would confuse a CMake list.
+    file(READ ${GALLERY}/${example}.trace trace)
+    string(REGEX MATCHALL "\n" line_ends "${trace}")
+    list(LENGTH line_ends call_count)
+    message("${example}: ${picture_list}")
+    message("    ${example}.trace: ${call_count} calls that reached the core")
+    file(STRINGS ${GALLERY}/${example}.txt printed)
+    foreach(line IN LISTS printed)
+        message("    printed: ${line}")
+    endforeach()
+endforeach()
+message("")
+message("Run one by hand, its trace on standard error:")
+message("    cd ${GALLERY} && ZEVRIX_TRACE=- ${PROGRAMS}/contours")
+message("")

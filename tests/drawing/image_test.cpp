@@ -25,6 +25,22 @@ constexpr int ny = 3;
 // World centre of cell (i, j) when the cells divide 0..10 both ways.
 double centre(int i, int cells) { return (i + 0.5) * 10.0 / cells; }
 
+// The centre of every cell is red where red_cell(i, j) holds, blue elsewhere.
+template <typename RedCell>
+void expect_cells(const Picture &picture, RedCell red_cell) {
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            const int column = static_cast<int>(column_of(centre(i, nx)));
+            const int row = static_cast<int>(row_of(centre(j, ny)));
+            if (red_cell(i, j)) {
+                EXPECT_TRUE(picture.red(column, row)) << "cell " << i << ", " << j;
+            } else {
+                EXPECT_TRUE(picture.blue(column, row)) << "cell " << i << ", " << j;
+            }
+        }
+    }
+}
+
 class Image : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -65,17 +81,7 @@ TEST_P(Image, ElementZeroZeroIsRedInItsCorner) {
     ASSERT_EQ(picture.width(), drawing::page_width);
 
     const int red_cell = reversed ? nx - 1 : 0;
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) {
-            const int column = static_cast<int>(column_of(centre(i, nx)));
-            const int row = static_cast<int>(row_of(centre(j, ny)));
-            if (i == red_cell && j == 0) {
-                EXPECT_TRUE(picture.red(column, row)) << "cell " << i << ", " << j;
-            } else {
-                EXPECT_TRUE(picture.blue(column, row)) << "cell " << i << ", " << j;
-            }
-        }
-    }
+    expect_cells(picture, [red_cell](int i, int j) { return i == red_cell && j == 0; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Image, testing::Bool(),
@@ -95,17 +101,8 @@ TEST_P(FortranImage, FirstColumnIsRedAtItsCorners) {
     ASSERT_EQ(picture.width(), drawing::page_width);
 
     const int red_column = reversed ? nx - 1 : 0;
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) {
-            const int column = static_cast<int>(column_of(centre(i, nx)));
-            const int row = static_cast<int>(row_of(centre(j, ny)));
-            if (i == red_column && (j == 0 || j == ny - 1)) {
-                EXPECT_TRUE(picture.red(column, row)) << "cell " << i << ", " << j;
-            } else {
-                EXPECT_TRUE(picture.blue(column, row)) << "cell " << i << ", " << j;
-            }
-        }
-    }
+    expect_cells(picture,
+                 [red_column](int i, int j) { return i == red_column && (j == 0 || j == ny - 1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Procedures, FortranImage, testing::Bool(),

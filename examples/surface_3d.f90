@@ -1,6 +1,6 @@
 ! A ripple spreading from a stone dropped in a pond, as a surface seen from
-! 35 degrees above the water and turned 40 degrees, with the contour levels
-! marked on it (zvsurf3d), in a 3-D box with labelled axes.  One page,
+! 35 degrees above the water and turned 40 degrees, with three contour
+! levels (zvsurf3d), in a 3-D box with labelled axes.  One page,
 ! surface_3d.png.
 program surface_3d
     use zevrix
@@ -34,7 +34,8 @@ program surface_3d
                35.0_dp, 40.0_dp)
     call zvbox3('bnstu', 'x (m)', 0.0_dp, 0, 'bnstu', 'y (m)', 0.0_dp, 0, &
                 'bcdmnstuv', 'height (cm)', 0.0_dp, 0)
-    ! Option 1 + 8: a coloured surface with contour levels on it.
+    ! The option word (9) and the levels tell the core how to colour the
+    ! surface and where to mark contours on it.
     call zvcol0(4)
     call zvsurf3d(x, y, height, 9, levels)
     call zvend()

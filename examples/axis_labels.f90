@@ -3,11 +3,12 @@
 ! reading is marked with a note beside it, and the station named in the right
 ! margin.  One page, axis_labels.png.
 module clock_labels
+    use zevrix_checked, only: zevrix_real
     implicit none
     private
     public :: clock_label
 
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
 
 contains
 
@@ -32,10 +33,10 @@ contains
 end module clock_labels
 
 program axis_labels
-    use zevrix
+    use zevrix_checked
     use clock_labels, only: clock_label
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, parameter :: n = 25
     real(kind=dp), parameter :: pi = 3.14159265358979_dp
     real(kind=dp) :: hour(n), temperature(n)

@@ -4,9 +4,9 @@
 ! map of the grid (zvcontour_tr).  Positive levels red, negative ones blue.
 ! One page, contours.png.
 program contours
-    use zevrix
+    use zevrix_checked
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, parameter :: nx = 31, ny = 21
     real(kind=dp), parameter :: pi = 3.14159265358979_dp
     real(kind=dp), parameter :: positive(4) = (/ 0.1_dp, 0.3_dp, 0.5_dp, 0.7_dp /)

@@ -4,9 +4,9 @@
 ! the cells (zvimagefr_tr), in a colour map from black through red to
 ! yellow.  Two sub-pages on one page, images.png.
 program images
-    use zevrix
+    use zevrix_checked
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, parameter :: n = 101
     real(kind=dp), parameter :: pi = 3.14159265358979_dp
     real(kind=dp), parameter :: turn = pi / 6

@@ -3,9 +3,9 @@
 ! frequency and damping, shaded between levels, with a colour bar of those
 ! levels (zvcolorbar_2).  Two sub-pages on one page, legend_colour_bar.png.
 program legend_colour_bar
-    use zevrix
+    use zevrix_checked
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, parameter :: n = 101, n_damping = 41, n_levels = 11
     integer, parameter :: line_entry = 4, symbol_entry = 8
     real(kind=dp), parameter :: damping(3) = (/ 0.1_dp, 0.25_dp, 0.5_dp /)

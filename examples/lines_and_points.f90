@@ -3,9 +3,9 @@
 ! how far the measurements fall from the model.  Two sub-pages side by side
 ! on one page, lines_and_points.png.
 program lines_and_points
-    use zevrix
+    use zevrix_checked
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, parameter :: n_model = 201, n_measured = 26
     real(kind=dp), parameter :: uncertainty = 0.08_dp
     real(kind=dp) :: t(n_model), angle(n_model), envelope(n_model)

@@ -3,11 +3,12 @@
 ! edge, and the great-circle route from Lisbon to Tokyo sampled and drawn
 ! through the same projection.  One page, maps.png.
 module sinusoidal
+    use zevrix_checked, only: zevrix_real
     implicit none
     private
     public :: project
 
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     real(kind=dp), parameter :: degree = 3.14159265358979_dp / 180
 
 contains
@@ -25,10 +26,10 @@ contains
 end module sinusoidal
 
 program maps
-    use zevrix
+    use zevrix_checked
     use sinusoidal, only: project
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, parameter :: n_edge = 91, n_route = 41
     real(kind=dp), parameter :: degree = 3.14159265358979_dp / 180
     real(kind=dp) :: edge_x(2 * n_edge), edge_y(2 * n_edge)

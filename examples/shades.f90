@@ -4,9 +4,9 @@
 ! orange (zvshade_single_0, the grid spread over the window).  One page,
 ! shades.png.
 program shades
-    use zevrix
+    use zevrix_checked
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, parameter :: nx = 41, ny = 41, n_levels = 9
     real(kind=dp), parameter :: pi = 3.14159265358979_dp
     real(kind=dp) :: wave(nx, ny), x(nx), y(ny), levels(n_levels)

@@ -3,9 +3,9 @@
 ! levels (zvsurf3d), in a 3-D box with labelled axes.  One page,
 ! surface_3d.png.
 program surface_3d
-    use zevrix
+    use zevrix_checked
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, parameter :: n = 41
     real(kind=dp), parameter :: levels(3) = (/ -0.2_dp, 0.0_dp, 0.4_dp /)
     real(kind=dp) :: x(n), y(n), height(n, n), r

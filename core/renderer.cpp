@@ -225,8 +225,12 @@ void draw_axis(bool horizontal, const AxisOptions &o, double tick, int nsub, dou
         line_at(far_line);
         ticks_at(far_line, -inward);
     }
-    if (o.zero && std::min(from, to) <= 0.0 && std::max(from, to) >= 0.0) {
-        // The x options' zero line is the line y = 0, across the x axis.
+    // The x options' zero line is the line y = 0, across the x axis: it is
+    // drawn when the other axis' range holds 0.
+    const double across_from = horizontal ? w[2] : w[0];
+    const double across_to = horizontal ? w[3] : w[1];
+    if (o.zero && std::min(across_from, across_to) <= 0.0 &&
+        std::max(across_from, across_to) >= 0.0) {
         const Point zero = c.world_to_device(0.0, 0.0);
         const double a0 = horizontal ? zero.y : zero.x;
         ends.push_back(horizontal ? Point{v.left, a0} : Point{a0, v.bottom});

@@ -24,7 +24,11 @@ program first_plot
         y(i) = x(i)**2
     end do
 
+    ! Every page goes to a PNG file: first_plot.png, first_plot-2.png, ...
+    call zvsdev('png')
+    call zvsfnam('first_plot.png')
     call zvinit()
+    ! zvenv starts each page of a standard plot by itself.
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0, 0)
 
     call zvcol0(2)
@@ -38,7 +42,6 @@ program first_plot
     ! A second page: circles of x**2 + y**2 = level on the n x n grid of the
     ! samples, placed at the samples' coordinates.  spread(x**2, 2, n) holds
     ! x(i)**2 in every column j, spread(x**2, 1, n) holds x(j)**2 in every row i.
-    call zvadv(0)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvcol0(3)
     call zvcont(spread(x**2, 2, n) + spread(x**2, 1, n), 1, n, 1, n, &
@@ -46,7 +49,6 @@ program first_plot
 
     ! A shaded page: the same matrix shaded between the contour levels, its
     ! grid placed at the samples' coordinates.
-    call zvadv(0)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvshades(spread(x**2, 2, n) + spread(x**2, 1, n), '', &
                   0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
@@ -70,7 +72,6 @@ program first_plot
     ! A page of measurements: the samples as points, every second one with
     ! an error bar of 0.05 either way, and a histogram of the samples in
     ! five bins over [0, 1].
-    call zvadv(0)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.1_dp, 0, 0)
     call zvcol0(2)
     call zvpoin(x, y, 9)
@@ -133,7 +134,6 @@ subroutine legend_page(n, x, y)
     real(kind=dp) :: shades(1, 11)
     integer :: i
 
-    call zvadv(0)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0, 0)
     call zvcol0(2)
     call zvline(x, y)
@@ -171,7 +171,6 @@ subroutine image_page(n, x)
 
     call zvgriddata(x, x(n:1:-1), x**2, x, x, grid, 1, 0.0_dp)
 
-    call zvadv(0)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvimage(grid, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
                  0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp)
@@ -179,7 +178,6 @@ subroutine image_page(n, x)
     do i = 1, n + 1
         corners(i) = (real(i, dp) - 1.5_dp) / real(n - 1, dp)
     end do
-    call zvadv(0)
     call zvenv(-0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 1, 0)
     call zvimagefr(grid, -0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 0.0_dp, 1.0_dp, &
                    0.0_dp, 1.0_dp, corners, corners)

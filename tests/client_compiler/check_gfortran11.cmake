@@ -45,7 +45,8 @@ set(reference_output "${output}")
 set(reference_trace "${trace}")
 run_traced(${client} ${WORK_DIR}/gfortran11_trace.txt)
 
-if(NOT reference_trace MATCHES "^c_zvinit\\(\\)\n")
+# The program may choose its device and file before it opens the stream.
+if(NOT reference_trace MATCHES "(^|\n)c_zvinit\\(\\)\n")
     message(FATAL_ERROR "${PROGRAM} sent the core nothing that was traced:\n${reference_trace}")
 endif()
 if(NOT trace STREQUAL reference_trace)

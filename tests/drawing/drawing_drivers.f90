@@ -6,7 +6,7 @@ module drawing_drivers
     use zevrix
     implicit none
     private
-    public :: drive_contour_of_x, drive_box_labels, drive_line
+    public :: drive_contour_of_x, drive_box_labels, drive_line, drive_image
 
     integer, parameter :: dp = c_double
 
@@ -107,5 +107,37 @@ contains
         end if
         call zvend()
     end subroutine drive_line
+
+    ! A 4 x 3 image in map 1 from red (0) to blue (1): elements (1, 1) and
+    ! (1, 3) are 0, all others 1, so the first column is red at both ends.
+    ! The image is every second row of a larger matrix.  choice 1: zvimage
+    ! over 0..10 both ways; choice 2: zvimagefr_1 through cell corners whose
+    ! x runs from 10 down to 0.
+    subroutine drive_image(choice, name, length) bind(C, name='drive_image')
+        integer(c_int), value :: choice, length
+        character(kind=c_char), intent(in) :: name(length)
+        integer, parameter :: nx = 4, ny = 3
+        real(kind=dp) :: rows(2 * nx, ny)
+        real(kind=dp), parameter :: x_corners(nx + 1) = (/ 10.0_dp, 7.5_dp, 5.0_dp, 2.5_dp, 0.0_dp /)
+        real(kind=dp), parameter :: y_corners(ny + 1) = (/ 0.0_dp, 10.0_dp / 3, 20.0_dp / 3, 10.0_dp /)
+
+        ! The rows in between hold 0 too: read by mistake, they would show red.
+        rows = 0
+        rows(1:2 * nx:2, :) = 1
+        rows(1, 1) = 0
+        rows(1, ny) = 0
+
+        call open_png(name, length)
+        call zvscmap1((/ 255, 0 /), (/ 0, 0 /), (/ 0, 255 /))
+        select case (choice)
+        case (1)
+            call zvimage(rows(1:2 * nx:2, :), 0.0_dp, 10.0_dp, 0.0_dp, 10.0_dp, 0.0_dp, 1.0_dp, &
+                         0.0_dp, 10.0_dp, 0.0_dp, 10.0_dp)
+        case (2)
+            call zvimagefr_1(rows(1:2 * nx:2, :), 0.0_dp, 10.0_dp, 0.0_dp, 10.0_dp, 0.0_dp, 1.0_dp, &
+                             0.0_dp, 1.0_dp, x_corners, y_corners)
+        end select
+        call zvend()
+    end subroutine drive_image
 
 end module drawing_drivers

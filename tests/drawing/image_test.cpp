@@ -2,13 +2,16 @@
 // row-pointer matrix whose element [0][0] is the lowest value, drawn red at
 // position 0 of map 1, and every other element blue.  The plain image puts
 // cell [0][0] at xmin, ymin; through coordinate arrays running right to
-// left, the cell lands at the right.
+// left, the cell lands at the right.  Then the same through the Fortran
+// module procedures, from a strided section of a Fortran matrix.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core.h"
 #include "picture.h"
+
+extern "C" void drive_image(int choice, const char *name, int length);
 
 namespace {
 
@@ -21,6 +24,22 @@ constexpr int ny = 3;
 
 // World centre of cell (i, j) when the cells divide 0..10 both ways.
 double centre(int i, int cells) { return (i + 0.5) * 10.0 / cells; }
+
+// The centre of every cell is red where red_cell(i, j) holds, blue elsewhere.
+template <typename RedCell>
+void expect_cells(const Picture &picture, RedCell red_cell) {
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            const int column = static_cast<int>(column_of(centre(i, nx)));
+            const int row = static_cast<int>(row_of(centre(j, ny)));
+            if (red_cell(i, j)) {
+                EXPECT_TRUE(picture.red(column, row)) << "cell " << i << ", " << j;
+            } else {
+                EXPECT_TRUE(picture.blue(column, row)) << "cell " << i << ", " << j;
+            }
+        }
+    }
+}
 
 class Image : public testing::TestWithParam<bool> {
 protected:
@@ -62,20 +81,31 @@ TEST_P(Image, ElementZeroZeroIsRedInItsCorner) {
     ASSERT_EQ(picture.width(), drawing::page_width);
 
     const int red_cell = reversed ? nx - 1 : 0;
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) {
-            const int column = static_cast<int>(column_of(centre(i, nx)));
-            const int row = static_cast<int>(row_of(centre(j, ny)));
-            if (i == red_cell && j == 0) {
-                EXPECT_TRUE(picture.red(column, row)) << "cell " << i << ", " << j;
-            } else {
-                EXPECT_TRUE(picture.blue(column, row)) << "cell " << i << ", " << j;
-            }
-        }
-    }
+    expect_cells(picture, [red_cell](int i, int j) { return i == red_cell && j == 0; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Image, testing::Bool(),
                          [](const auto &test) { return test.param ? "Transformed" : "Plain"; });
+
+// Fortran element (i, j) is cell (i - 1, j - 1): the first column of the
+// section, red at both ends, is the left column of the image, or the right
+// one through corners running right to left.  Read in the wrong order, the
+// red would land elsewhere in the 4 x 3 cells.
+class FortranImage : public testing::TestWithParam<bool> {};
+
+TEST_P(FortranImage, FirstColumnIsRedAtItsCorners) {
+    const bool reversed = GetParam();
+    const std::string file = drawing::fresh_file(reversed ? "image_fortran_fr1" : "image_fortran");
+    drive_image(reversed ? 2 : 1, file.data(), static_cast<int>(file.size()));
+    const Picture picture(file);
+    ASSERT_EQ(picture.width(), drawing::page_width);
+
+    const int red_column = reversed ? nx - 1 : 0;
+    expect_cells(picture,
+                 [red_column](int i, int j) { return i == red_column && (j == 0 || j == ny - 1); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Procedures, FortranImage, testing::Bool(),
+                         [](const auto &test) { return test.param ? "ImagefrOne" : "Image"; });
 
 }  // namespace

@@ -51,10 +51,13 @@ install(FILES ${PROJECT_BINARY_DIR}/zevrix-f95-config.cmake
 
 # The pkg-config file names the prefix of the installation, which is known
 # only when installing (cmake --install --prefix): the file is configured
-# now with a placeholder for it, and again when installing.
+# now with a placeholder for it, and again when installing, straight into
+# its destination, so that two installations never share a file.
 set(ZEVRIX_PKGCONFIG_PREFIX "@CMAKE_INSTALL_PREFIX@")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zevrix-f95.pc.in ${PROJECT_BINARY_DIR}/zevrix-f95.pc.in
     @ONLY)
-install(CODE "configure_file(\"${PROJECT_BINARY_DIR}/zevrix-f95.pc.in\"
-                             \"${PROJECT_BINARY_DIR}/zevrix-f95.pc\" @ONLY)")
-install(FILES ${PROJECT_BINARY_DIR}/zevrix-f95.pc DESTINATION ${ZEVRIX_INSTALL_PKGCONFIGDIR})
+install(CODE "
+    set(zevrix_pc \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZEVRIX_INSTALL_PKGCONFIGDIR}/zevrix-f95.pc\")
+    message(STATUS \"Installing: \${zevrix_pc}\")
+    configure_file(\"${PROJECT_BINARY_DIR}/zevrix-f95.pc.in\" \"\${zevrix_pc}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${zevrix_pc}\")")

@@ -37,13 +37,9 @@ double interpolate2(At at, int nx, int ny, double x, double y) {
     return bottom + fy * (top - bottom);
 }
 
-}  // namespace
-
-extern "C" {
-
 // One block: nx row addresses followed by the nx * ny reals, zeroed.  A count
 // of 0 or less gives an empty matrix that still frees cleanly.
-void zvAlloc2dGrid(double ***matrix, int nx, int ny) {
+double **new_grid(int nx, int ny) {
     const std::size_t rows = nx > 0 ? static_cast<std::size_t>(nx) : 0;
     const std::size_t columns = ny > 0 ? static_cast<std::size_t>(ny) : 0;
     const std::size_t row_bytes = std::max<std::size_t>(rows, 1) * sizeof(double *);
@@ -53,6 +49,17 @@ void zvAlloc2dGrid(double ***matrix, int nx, int ny) {
     if (block != nullptr) {
         for (std::size_t i = 0; i < rows; ++i) row[i] = data + i * columns;
     }
+    return row;
+}
+
+}  // namespace
+
+extern "C" {
+
+// A refused allocation (refuse_grid_allocations) stores null, as a core out
+// of memory does.
+void zvAlloc2dGrid(double ***matrix, int nx, int ny) {
+    double **row = grid_allocation_refused() ? nullptr : new_grid(nx, ny);
     if (matrix != nullptr) *matrix = row;
     record("zvAlloc2dGrid", {address(matrix), integer(nx), integer(ny)}, address(row));
 }

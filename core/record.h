@@ -45,6 +45,8 @@ std::vector<double> outputs(const char *name, std::size_t count);
 const std::vector<double> &replies(const char *name);
 std::string reply_text(const char *name, const char *fallback);
 double reply_result(const char *name);
+// True when this zvAlloc2dGrid is one that refuse_grid_allocations refuses.
+bool grid_allocation_refused();
 
 // Marks the core as busy while it calls a function it was given.
 class Busy {

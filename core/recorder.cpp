@@ -27,6 +27,8 @@ struct State {
     std::map<std::string, std::vector<double>> outputs;
     std::map<std::string, std::string> texts;
     std::map<std::string, double> results;
+    int grid_grants = 0;  // allocations provided before the refusals start
+    int grid_refusals = 0;
     Registered registered;
     int busy = 0;
     std::FILE *trace = nullptr;
@@ -261,6 +263,17 @@ double reply_result(const char *name) {
     return found == results.end() ? 0.0 : found->second;
 }
 
+bool grid_allocation_refused() {
+    State &s = state();
+    if (s.grid_refusals <= 0) return false;
+    if (s.grid_grants > 0) {
+        --s.grid_grants;
+        return false;
+    }
+    --s.grid_refusals;
+    return true;
+}
+
 const std::vector<Call> &calls() { return state().log; }
 
 void clear() {
@@ -269,6 +282,8 @@ void clear() {
     s.outputs.clear();
     s.texts.clear();
     s.results.clear();
+    s.grid_grants = 0;
+    s.grid_refusals = 0;
     s.registered = Registered();
 }
 
@@ -292,6 +307,11 @@ void set_outputs(const std::string &name, std::vector<double> values) {
 void set_text(const std::string &name, std::string text) { state().texts[name] = std::move(text); }
 
 void set_result(const std::string &name, double value) { state().results[name] = value; }
+
+void refuse_grid_allocations(int count, int after) {
+    state().grid_grants = after;
+    state().grid_refusals = count;
+}
 
 std::string call_label(int axis, double value, int length, std::size_t guard) {
     const Registered &r = state().registered;

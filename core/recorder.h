@@ -80,6 +80,10 @@ void set_outputs(const std::string &name, std::vector<double> values);
 void set_text(const std::string &name, std::string text);
 // What c_zvrandd or zvGetCursor returns (0 unless set).
 void set_result(const std::string &name, double value);
+// After `after` more calls of zvAlloc2dGrid that provide their matrix, the
+// next `count` provide none: they store null, as a core out of memory does.
+// A count of 0 stops refusing.
+void refuse_grid_allocations(int count, int after = 0);
 
 // Calls the label function registered with c_zvslabelfunc with a buffer of
 // length + guard characters, all '*' before the call, and returns the buffer.

@@ -3,7 +3,9 @@
 ! points (a stub with an explicit count); contours of a matrix built from the
 ! samples, and the same matrix shaded between levels; a box labelled by the
 ! program's own label procedure.  Then the core's version is printed.  A
-! page of measurements shows points, error bars and a histogram.
+! page of measurements shows points, error bars and a histogram; a page of
+! gridded samples shows them as images, and a 3-D page shows the contoured
+! matrix as a surface.
 program first_plot
     use zevrix
     implicit none
@@ -75,6 +77,21 @@ program first_plot
     call zvhist(y, 0.0_dp, 1.0_dp, 5, 0)
     ! A page of the parabola with a legend and a colour bar.
     call legend_page(n, x, y)
+    ! A page of images of gridded samples.
+    call image_page(n, x)
+
+    ! A 3-D page: the contoured matrix as a surface over the unit square,
+    ! seen 30 degrees above the plane and turned 60 degrees, with the
+    ! contour levels.  z has as many rows as x has samples and as many
+    ! columns as y; what the option word asks for is the core's business.
+    call zvadv(0)
+    call zvvpor(0.0_dp, 1.0_dp, 0.0_dp, 0.9_dp)
+    call zvwind(-1.0_dp, 1.0_dp, -0.9_dp, 1.1_dp)
+    call zvw3d(1.0_dp, 1.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 2.0_dp, &
+               30.0_dp, 60.0_dp)
+    call zvbox3('bnstu', 'x', 0.0_dp, 0, 'bnstu', 'y', 0.0_dp, 0, 'bcnstu', 'z', 0.0_dp, 0)
+    call zvsurf3d(x, x, spread(x**2, 2, n) + spread(x**2, 1, n), 0, &
+                  (/ 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp /))
 
     call zvend()
 end program first_plot
@@ -136,3 +153,32 @@ subroutine legend_page(n, x, y)
                       (/ 0.0_dp /), (/ 0 /), (/ 11 /), shades)
     print '(a, 2f8.3)', 'legend size: ', legend_width, legend_height
 end subroutine legend_page
+
+! Samples of x**2 scattered along the falling diagonal, gridded onto the
+! n x n grid of the samples (zvgriddata) and drawn as an image (zvimage);
+! then the same grid through the corners of its cells, half a step either
+! side of each sample (zvimagefr_1).
+subroutine image_page(n, x)
+    use zevrix
+    implicit none
+    integer, parameter :: dp = kind(1.0d0)
+    integer, intent(in) :: n
+    real(kind=dp), intent(in) :: x(n)
+    real(kind=dp) :: grid(n, n), corners(n + 1)
+    integer :: i
+
+    call zvgriddata(x, x(n:1:-1), x**2, x, x, grid, 1, 0.0_dp)
+
+    call zvadv(0)
+    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
+    call zvimage(grid, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
+                 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp)
+
+    do i = 1, n + 1
+        corners(i) = (real(i, dp) - 1.5_dp) / real(n - 1, dp)
+    end do
+    call zvadv(0)
+    call zvenv(-0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 1, 0)
+    call zvimagefr_1(grid, -0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 0.0_dp, 1.0_dp, &
+                     0.0_dp, 1.0_dp, corners, corners)
+end subroutine image_page

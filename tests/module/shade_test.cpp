@@ -3,73 +3,21 @@
 // own addresses, the first text buffer in position 4, counts and leading
 // dimension from the data), the r flag of each, and how strided, empty and
 // read-only sections come through.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "grid_checks.h"
+#include "read_only_page.h"
 #include "recorder.h"
+#include "stub_spy.h"
 #include "text_buffers.h"
 
-namespace {
-
-// The stub the module library called last and the addresses it was given.
-struct StubCall {
-    std::string name;
-    std::vector<const void *> args;
-    // The integer at each address, read during the call: counts and flags
-    // live in the module procedure's frame, gone once it returns.
-    std::vector<int> integers;
-};
-StubCall last_stub;
-
-// Where a shade stub takes real arrays, which may be empty: the data first,
-// then the levels of the multi-range stubs and the coordinates or
-// coefficients in front of ld.  Every other argument holds at least an
-// integer.
-std::vector<std::size_t> array_positions(const std::string &name) {
-    const bool multi = name.rfind("zvshades", 0) == 0;
-    const char choice = name[name.size() - 3];  // '0', '1', '2', or 'e'/'s' for the tr forms
-    std::vector<std::size_t> positions = {0};
-    if (multi) positions.push_back(8);
-    const std::size_t coordinates = multi ? 13 : 17;
-    if (choice == '1' || choice == '2') {
-        positions.push_back(coordinates);
-        positions.push_back(coordinates + 1);
-    } else if (choice != '0') {
-        positions.push_back(coordinates);
-    }
-    return positions;
-}
-
-// Records the addresses, and the integer at each scalar's address while it
-// is alive, and forwards them to the stub library's stub.
-template <typename... Addresses>
-void forward(const char *name, Addresses... args) {
-    last_stub = {name, {args...}, {}};
-    const std::vector<std::size_t> arrays = array_positions(name);
-    for (std::size_t k = 0; k < last_stub.args.size(); ++k) {
-        const bool readable = last_stub.args[k] != nullptr &&
-                              std::find(arrays.begin(), arrays.end(), k) == arrays.end();
-        last_stub.integers.push_back(readable ? *static_cast<const int *>(last_stub.args[k]) : 0);
-    }
-    using Stub = void (*)(Addresses...);
-    const auto stub = reinterpret_cast<Stub>(dlsym(RTLD_NEXT, name));
-    if (stub == nullptr) std::abort();
-    stub(args...);
-}
-
-using A = const void *;
-
-}  // namespace
+using stubspy::A;
+using stubspy::forward;
 
 // Stand in front of the stub library's shade stubs: the module library
 // finds these first.
@@ -123,6 +71,8 @@ void drive_zvshades_rows(const double *z, const double *xg, const double *yg, in
 
 namespace {
 
+using gridcheck::rows_of;
+using stubspy::last_stub;
 using zvcore::Call;
 using zvcore::Value;
 
@@ -184,21 +134,9 @@ struct Arrays {
     }
 };
 
-// Rows of the row-pointer copy of a Fortran matrix with leading dimension ld.
-std::vector<std::vector<double>> rows_of(const std::vector<double> &m, int nx, int ny, int ld) {
-    std::vector<std::vector<double>> rows(static_cast<std::size_t>(nx));
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) rows[i].push_back(m[static_cast<std::size_t>(i + ld * j)]);
-    }
-    return rows;
-}
-
 class ShadeProcedure : public testing::TestWithParam<Case> {
 protected:
-    void SetUp() override {
-        zvcore::clear();
-        last_stub = {};
-    }
+    void SetUp() override { stubspy::forget_calls(); }
 };
 
 TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
@@ -286,8 +224,7 @@ TEST(ShadeRectangularFlag, FixedOrTheLogicalAsOneOrZero) {
         const Case &c = procedures[r.procedure];
         SCOPED_TRACE(std::string(c.procedure) + (r.given ? " with " : " without ") +
                      std::to_string(r.flag_bits));
-        zvcore::clear();
-        last_stub = {};
+        stubspy::forget_calls();
         in.call(c, r.flag_bits, r.given);
 
         if (c.multi) {
@@ -302,10 +239,7 @@ TEST(ShadeRectangularFlag, FixedOrTheLogicalAsOneOrZero) {
 
 class ShadeSections : public testing::Test {
 protected:
-    void SetUp() override {
-        zvcore::clear();
-        last_stub = {};
-    }
+    void SetUp() override { stubspy::forget_calls(); }
 };
 
 TEST_F(ShadeSections, StridedSectionsReachTheStubAsContiguousCopiesAndComeBackUnchanged) {
@@ -374,21 +308,16 @@ TEST_F(ShadeSections, SectionsOfReadOnlyStorageAreReadNotWrittenBack) {
     // read: writing a copy back would end the program.
     constexpr int mx = 4;
     constexpr int ny = 3;
-    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void *mapped = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapped, MAP_FAILED);
-    auto *storage = static_cast<double *>(mapped);
-    for (int k = 0; k < 3 * mx * ny + 2; ++k) storage[k] = 1.0 + k;
-    const double *z = storage;
-    const double *xg = storage + mx * ny;
-    const double *yg = storage + 2 * mx * ny;
-    const double *levels = storage + 3 * mx * ny;
-    ASSERT_EQ(mprotect(mapped, page, PROT_READ), 0);
+    const ReadOnlyPage page;
+    ASSERT_NE(page.reals, nullptr);
+    const double *z = page.reals;
+    const double *xg = z + mx * ny;
+    const double *yg = z + 2 * mx * ny;
+    const double *levels = z + 3 * mx * ny;
 
     drive_zvshades_rows(z, xg, yg, mx, ny, 1, 2, levels, 2);
 
     const Call *call = zvcore::last("c_zvshades");
-    munmap(mapped, page);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args.at(0).rows,
               (std::vector<std::vector<double>>{{1.0, 5.0, 9.0}, {3.0, 7.0, 11.0}}));

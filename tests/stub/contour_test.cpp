@@ -57,7 +57,7 @@ struct Inputs {
     std::vector<double> z, u, v, levels;
     std::vector<double> xg1, yg1;  // choice 1: nx and ny reals
     std::vector<double> xg2, yg2;  // choice 2: nx * ny reals each
-    std::vector<double> tr{2, 0, 10, 0, 3, 20};
+    std::vector<double> tr = gridcheck::affine_coefficients;
 
     Inputs(int nx_, int ny_) : nx(nx_), ny(ny_) {
         const std::size_t cells = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
@@ -163,11 +163,7 @@ void expect_transform(const Value &transform, const Value &data, Choice choice, 
             }
             break;
         case Choice::Affine:
-            EXPECT_EQ(transform.function, "") << "the stub layer's own zvtr_affine";
-            // (2, 0, 10, 0, 3, 20): tx = 2x + 10, ty = 3y + 20.
-            EXPECT_EQ(transform.probes, (std::vector<double>{10, 20, 12, 23, 9, 26.75, 13, 21.5}));
-            EXPECT_EQ(data.kind, Value::Kind::Address);
-            EXPECT_EQ(data.address, in.tr.data()) << "the caller's coefficients, not a copy";
+            gridcheck::expect_affine(transform, data, in.tr.data());
             break;
     }
 }

@@ -4,7 +4,6 @@
 // were allocated and released, and the edge cases of counts, allocation
 // failure and positions beyond 2^31.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 
 #include <cstddef>
 #include <ostream>
@@ -14,6 +13,7 @@
 #include "grid_checks.h"
 #include "heap_probe.h"
 #include "recorder.h"
+#include "sparse_columns.h"
 #include "stub_call.h"
 
 extern "C" void zvshade27_(const double *z, const int *nx, const int *ny, const void *defined,
@@ -350,38 +350,24 @@ TEST(ShadeAllocation, ARefusedDataMatrixIsNeitherFilledNorDrawn) {
     EXPECT_EQ(log[4].args.at(0).address, log[2].result.address);
 }
 
-// nx = 1, ld = 2^20, ny = 4096: the last element lies 2^32 reals (32 GiB)
-// in, beyond what 4-byte positions reach.  A sparse mapping backs only the
-// pages of the elements the stub reads.
+// Columns 2^20 reals apart, the last one 2^32 reals in: beyond what 4-byte
+// positions reach.
 TEST(ShadeLargeIndex, ReadsEveryColumnAtItsOwnPosition) {
-    constexpr int nx = 1;
-    constexpr int ld = 1 << 20;
-    constexpr int ny = 4096;
-    constexpr std::size_t span = static_cast<std::size_t>(ld) * ny * sizeof(double);
-    void *mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (mapped == MAP_FAILED) GTEST_SKIP() << "no 32 GiB sparse mapping on this machine";
-    auto *z = static_cast<double *>(mapped);
-    std::vector<double> expected;
-    for (int j = 0; j < ny; ++j) {
-        z[static_cast<std::ptrdiff_t>(ld) * j] = 0.5 + j;
-        expected.push_back(0.5 + j);
-    }
-    Inputs in(nx, 0, 0);  // the scalars only
-    in.nx = nx;
-    in.ny = ny;
-    in.ld = ld;
+    const SparseColumns matrix;
+    if (matrix.z == nullptr) GTEST_SKIP() << "no 32 GiB sparse mapping on this machine";
+    Inputs in(SparseColumns::nx, 0, 0);  // the scalars only
+    in.ny = SparseColumns::ny;
+    in.ld = SparseColumns::ld;
     std::vector<void *> args = in.arguments(shade_stubs[0]);
-    args[0] = z;
+    args[0] = matrix.z;
     zvcore::clear();
 
     stubcall::call("zvshade07_", args);
 
-    munmap(mapped, span);
     const Call *call = zvcore::last("c_zvshade");
     ASSERT_NE(call, nullptr);
     ASSERT_EQ(call->args.at(0).rows.size(), 1u);
-    EXPECT_EQ(call->args.at(0).rows[0], expected);
+    EXPECT_EQ(call->args.at(0).rows[0], matrix.row);
 }
 
 }  // namespace

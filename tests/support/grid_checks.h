@@ -1,5 +1,5 @@
-// Test data and checks shared by the stub and module tests of the plots that
-// the core reads through an evaluator.
+// Test data and checks shared by the stub and module tests of the plots:
+// those the core reads through an evaluator, and the affine transform.
 #ifndef ZEVRIX_TESTS_SUPPORT_GRID_CHECKS_H
 #define ZEVRIX_TESTS_SUPPORT_GRID_CHECKS_H
 
@@ -21,6 +21,17 @@ inline std::vector<double> ramp(std::size_t n, double start, double step) {
         values[k] = start + step * static_cast<double>(k);
     }
     return values;
+}
+
+// The rows of the row-pointer copy of a Fortran matrix m of nx x ny with
+// leading dimension ld: row i holds elements (i, 0) ... (i, ny - 1).
+inline std::vector<std::vector<double>> rows_of(const std::vector<double> &m, int nx, int ny,
+                                                int ld) {
+    std::vector<std::vector<double>> rows(nx > 0 ? static_cast<std::size_t>(nx) : 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int j = 0; j < ny; ++j) rows[i].push_back(m[i + static_cast<std::size_t>(ld) * j]);
+    }
+    return rows;
 }
 
 // An evaluator's data as the core recorded it: the evaluation-grid record
@@ -45,6 +56,20 @@ inline void expect_evaluated(const zvcore::Value &got, const void *data,
                 << "element (" << i << ", " << j << ")";
         }
     }
+}
+
+// The affine coefficients the stub tests hand over: tx = 2x + 10, ty = 3y + 20.
+inline const std::vector<double> affine_coefficients{2, 0, 10, 0, 3, 20};
+
+// A transform and its data as the core recorded them: the stub layer's own
+// zvtr_affine (no name of the core's), as probed with affine_coefficients,
+// and the caller's coefficients at their own address, not a copy.
+inline void expect_affine(const zvcore::Value &transform, const zvcore::Value &data,
+                          const double *coefficients) {
+    EXPECT_EQ(transform.function, "") << "the stub layer's own zvtr_affine";
+    EXPECT_EQ(transform.probes, (std::vector<double>{10, 20, 12, 23, 9, 26.75, 13, 21.5}));
+    EXPECT_EQ(data.kind, zvcore::Value::Kind::Address);
+    EXPECT_EQ(data.address, coefficients) << "the caller's coefficients, not a copy";
 }
 
 }  // namespace gridcheck

@@ -12,6 +12,9 @@ module zevrix
     ! Simple arrays and colour maps.
     private :: integer_flags
 
+    ! 3-D surfaces.
+    private :: surface_shape_refused
+
     ! Map 1 from control points, with or without the hue-path flags.
     interface zvscmap1l
         module procedure zvscmap1l, zvscmap1l2
@@ -65,6 +68,7 @@ contains
 
     include 'arrays.inc'
     include 'colourmap.inc'
+    include 'surface.inc'
 
     ! Maps and meridians.  The forms with a map-form procedure register it
     ! with the stub layer, where it stays after the call; the forms without
@@ -119,5 +123,6 @@ contains
 
     include 'text_buffer_copy.inc'
     include 'legend.inc'
+    include 'image_zevrix.inc'
 
 end module zevrix

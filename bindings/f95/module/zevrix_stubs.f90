@@ -21,6 +21,8 @@ module zevrix_stubs
     ! Shade plots.
     public :: zvshade07, zvshade17, zvshade27, zvshade7
     public :: zvshades07, zvshades17, zvshades27, zvshades7
+    ! Images and gridding.
+    public :: zvimagef95, zvimagefr07, zvimagefr17, zvimagefr27, zvimagefr7, zvgriddataf95
 
     ! Simple arrays.
     interface
@@ -408,6 +410,43 @@ module zevrix_stubs
         end subroutine zvscmap1la2f95
     end interface
 
+    ! 3-D surfaces.  The core only reads these arrays: copied in, never
+    ! written back.  z is read with leading dimension ld; the stubs set
+    ! their option bits in a copy, so the option word is only read too.
+    public :: zvot3dcf95, zvmeshcf95, zvmeshf95, zvot3df95, zvsurf3df95
+
+    interface
+        subroutine zvot3dcf95(x, y, z, nx, ny, opt, clevel, nlevel, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, nlevel, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny), clevel(nlevel)
+        end subroutine zvot3dcf95
+
+        subroutine zvmeshcf95(x, y, z, nx, ny, opt, clevel, nlevel, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, nlevel, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny), clevel(nlevel)
+        end subroutine zvmeshcf95
+
+        subroutine zvmeshf95(x, y, z, nx, ny, opt, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny)
+        end subroutine zvmeshf95
+
+        subroutine zvot3df95(x, y, z, nx, ny, opt, flag, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, flag, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny)
+        end subroutine zvot3df95
+
+        subroutine zvsurf3df95(x, y, z, nx, ny, opt, clevel, nlevel, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, opt, nlevel, ld
+            real(kind=zv_real), intent(in) :: x(nx), y(ny), z(ld, ny), clevel(nlevel)
+        end subroutine zvsurf3df95
+    end interface
+
     ! Legends, colour bars and strip charts.  The character arrays of a
     ! legend or colour bar travel through the stub layer's text-array slots:
     ! each is converted into its slot first, and the consuming stub takes
@@ -560,5 +599,63 @@ module zevrix_stubs
             real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
         end subroutine zvshades7
     end interface
+    ! Images and gridding.  The data, coordinates and points are only read:
+    ! copied in, never written back.  The coordinates give the corners of the
+    ! cells, one more than the data in each direction; the 2-D ones are read
+    ! with leading dimension ld + 1.  tr holds the six affine coefficients.
+    ! The gridding result zg is written whole by the stub, so the copy of a
+    ! section is written back.
+    interface
+        subroutine zvimagef95(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                              dxmin, dxmax, dymin, dymax)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny
+            real(kind=zv_real), intent(in) :: z(nx, ny)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              dxmin, dxmax, dymin, dymax
+        end subroutine zvimagef95
 
+        subroutine zvimagefr07(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                               valuemin, valuemax, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              valuemin, valuemax
+        end subroutine zvimagefr07
+
+        subroutine zvimagefr17(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                               valuemin, valuemax, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(nx + 1), yg(ny + 1)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              valuemin, valuemax
+        end subroutine zvimagefr17
+
+        subroutine zvimagefr27(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                               valuemin, valuemax, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(ld + 1, ny + 1), yg(ld + 1, ny + 1)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              valuemin, valuemax
+        end subroutine zvimagefr27
+
+        subroutine zvimagefr7(z, nx, ny, xmin, xmax, ymin, ymax, zmin, zmax, &
+                              valuemin, valuemax, tr, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), tr(6)
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, zmin, zmax, &
+                                              valuemin, valuemax
+        end subroutine zvimagefr7
+
+        subroutine zvgriddataf95(x, y, z, npts, xg, gx, yg, gy, zg, type, data)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: npts, gx, gy, type
+            real(kind=zv_real), intent(in) :: x(npts), y(npts), z(npts), xg(gx), yg(gy), data
+            real(kind=zv_real), intent(out) :: zg(gx, gy)
+        end subroutine zvgriddataf95
+    end interface
 end module zevrix_stubs

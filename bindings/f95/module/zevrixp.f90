@@ -24,11 +24,15 @@ module zevrixp
     public :: zvshades_multiple_2, zvshades_multiple_2r, zvshades_multiple_tr
     public :: zvshades_multiple_trr
 
+    ! Images through a coordinate transform.
+    public :: zvimagefr_0, zvimagefr_1, zvimagefr_2, zvimagefr_tr
+
 contains
 
     include 'contour.inc'
     include 'text.inc'
     include 'text_buffer_copy.inc'
     include 'shade.inc'
+    include 'image.inc'
 
 end module zevrixp

@@ -5,11 +5,13 @@
 ! program's own label procedure.  Then the core's version is printed.  A
 ! page of measurements shows points, error bars and a histogram; a page of
 ! gridded samples shows them as images, and a 3-D page shows the contoured
-! matrix as a surface.
+! matrix as a surface.  Every part uses the checked module, which gives the
+! stubs explicit interfaces so that the compiler checks each argument's kind,
+! and its kind constant zevrix_real for the binding's real.
 program first_plot
-    use zevrix
+    use zevrix_checked
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, parameter :: n = 11
     real(kind=dp) :: x(n), y(n)
     integer :: i
@@ -39,17 +41,17 @@ program first_plot
     call zvadv(0)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvcol0(3)
-    call zvcontour_1(spread(x**2, 2, n) + spread(x**2, 1, n), 1, n, 1, n, &
-                     (/ 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp /), x, x)
+    call zvcont(spread(x**2, 2, n) + spread(x**2, 1, n), 1, n, 1, n, &
+                (/ 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp /), x, x)
 
     ! A shaded page: the same matrix shaded between the contour levels, its
     ! grid placed at the samples' coordinates.
     call zvadv(0)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
-    call zvshades_multiple_1(spread(x**2, 2, n) + spread(x**2, 1, n), '', &
-                             0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
-                             (/ 0.0_dp, 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp, 2.0_dp /), &
-                             1.0_dp, 0, 0.0_dp, x, x)
+    call zvshades(spread(x**2, 2, n) + spread(x**2, 1, n), '', &
+                  0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
+                  (/ 0.0_dp, 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp, 2.0_dp /), &
+                  1.0_dp, 0, 0.0_dp, x, x)
 
     ! A further page: a box whose numeric labels come from this program's own
     ! label procedure while it is registered, axis labels and a title; then
@@ -122,9 +124,9 @@ end subroutine axis_label
 ! The legend's entries come from the sizes of its arrays (zvlegend_2); the
 ! colour bar's counts too (zvcolorbar_2).
 subroutine legend_page(n, x, y)
-    use zevrix
+    use zevrix_checked
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, intent(in) :: n
     real(kind=dp), intent(in) :: x(n), y(n)
     real(kind=dp) :: legend_width, legend_height, bar_width, bar_height
@@ -157,11 +159,11 @@ end subroutine legend_page
 ! Samples of x**2 scattered along the falling diagonal, gridded onto the
 ! n x n grid of the samples (zvgriddata) and drawn as an image (zvimage);
 ! then the same grid through the corners of its cells, half a step either
-! side of each sample (zvimagefr_1).
+! side of each sample (zvimagefr_1, through the generic zvimagefr).
 subroutine image_page(n, x)
-    use zevrix
+    use zevrix_checked
     implicit none
-    integer, parameter :: dp = kind(1.0d0)
+    integer, parameter :: dp = zevrix_real
     integer, intent(in) :: n
     real(kind=dp), intent(in) :: x(n)
     real(kind=dp) :: grid(n, n), corners(n + 1)
@@ -179,6 +181,6 @@ subroutine image_page(n, x)
     end do
     call zvadv(0)
     call zvenv(-0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 1, 0)
-    call zvimagefr_1(grid, -0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 0.0_dp, 1.0_dp, &
-                     0.0_dp, 1.0_dp, corners, corners)
+    call zvimagefr(grid, -0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 0.0_dp, 1.0_dp, &
+                   0.0_dp, 1.0_dp, corners, corners)
 end subroutine image_page

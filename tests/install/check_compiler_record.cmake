@@ -1,6 +1,7 @@
 # Usage: cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch>
 #              -DSOURCE_DIR=<consumer project> -DFortran_COMPILER=<compiler>
 #              -DCMAKE_DIR=<package directory below the prefix>
+#              -DMODULE_DIR=<module file directory below the prefix>
 #              -P check_compiler_record.cmake
 # find_package and the compiler that wrote the module files: the installed
 # package is told that another compiler, or another version of this one,
@@ -13,7 +14,7 @@ set(prefix ${WORK_DIR}/prefix)
 install_into(${prefix})
 set(config ${prefix}/${CMAKE_DIR}/zevrix-f95-config.cmake)
 file(READ ${config} installed_config)
-file(GLOB installed_modules ${prefix}/include/zevrix/f95/*.mod)
+file(GLOB installed_modules ${prefix}/${MODULE_DIR}/*.mod)
 list(LENGTH installed_modules module_count)
 if(module_count EQUAL 0)
     message(FATAL_ERROR "no module files were installed")
@@ -77,7 +78,7 @@ set(foreign ${WORK_DIR}/foreign)
 file(MAKE_DIRECTORY ${foreign})
 file(WRITE ${foreign}/zevrix.mod.text
      "GFORTRAN module version '99' created from zevrix.f90\n")
-file(ARCHIVE_CREATE OUTPUT ${prefix}/include/zevrix/f95/zevrix.mod
+file(ARCHIVE_CREATE OUTPUT ${prefix}/${MODULE_DIR}/zevrix.mod
      PATHS ${foreign}/zevrix.mod.text FORMAT raw COMPRESSION GZip)
 configure_consumer(other_version_other_format)
 if(configured OR NOT output MATCHES "written by the Fortran compiler ${our_id} 99.1.0, and ${ours} ")

@@ -166,7 +166,7 @@ void expect_arguments(const Call &call, const ArrayProcedure &p, const Storage &
             case 't':
                 EXPECT_EQ(got.kind, Value::Kind::Text);
                 EXPECT_EQ(got.text, "text") << "trailing blanks are not the core's";
-                EXPECT_EQ(got.address, static_cast<const void *>(module_s1));
+                EXPECT_EQ(got.address, static_cast<const void *>(integer_variable(1)));
                 break;
             case 's':
                 EXPECT_EQ(got.kind, Value::Kind::Address);

@@ -53,7 +53,7 @@ TEST_F(MapProcedures, MapWithAFormLetsTheFortranProcedureRewriteTheCoresPoints) 
     EXPECT_NE(call.args[0].address, nullptr);
     EXPECT_EQ(call.args[0].rows, moved_points());
     EXPECT_EQ(call.args[1].text, "coastlines");
-    EXPECT_EQ(call.args[1].address, module_s1);
+    EXPECT_EQ(call.args[1].address, integer_variable(1));
     for (int i = 2; i < 6; ++i) EXPECT_EQ(call.args[i].real, i - 1) << "argument " << i;
 }
 
@@ -73,10 +73,10 @@ TEST_F(MapProcedures, BlankMapTextArrivesEmptyThroughBufferOne) {
 
     const zvcore::Call &call = last_call("c_zvmap");
     EXPECT_EQ(call.args[1].text, "");
-    EXPECT_EQ(call.args[1].address, module_s1);
+    EXPECT_EQ(call.args[1].address, integer_variable(1));
     const std::string empty_text = std::string(1, '\0') + std::string(text_buffer_length - 1, ' ');
-    EXPECT_EQ(bytes_of(module_string1), empty_text);
-    EXPECT_EQ(bytes_of(module_s1), empty_text);
+    EXPECT_EQ(bytes_of(character_variable(1)), empty_text);
+    EXPECT_EQ(bytes_of(integer_variable(1)), empty_text);
 }
 
 TEST_F(MapProcedures, MeridiansFormStaysRegisteredForADirectStubCall) {

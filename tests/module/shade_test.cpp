@@ -153,7 +153,7 @@ TEST_P(ShadeProcedure, HandsItsStubTheCallersStorageInPlace) {
     EXPECT_EQ(got[0], in.z.data()) << "contiguous data in place";
     EXPECT_EQ(last_stub.integers[1], Arrays::nx);
     EXPECT_EQ(last_stub.integers[2], Arrays::ny);
-    EXPECT_EQ(got[3], module_s1) << "the first text buffer's integer variable";
+    EXPECT_EQ(got[3], integer_variable(1)) << "the first text buffer's integer variable";
     const std::vector<const void *> scalars = in.scalar_addresses(c.multi);
     for (std::size_t k = 0; k < scalars.size(); ++k) {
         if (scalars[k] == nullptr) continue;  // the level count: a local of the procedure

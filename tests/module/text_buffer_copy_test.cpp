@@ -24,7 +24,7 @@ TEST(TextBufferCopy, VersionBufferReachesItsCharacterVariableByteForByte) {
     zvcore::clear();
     zvcore::set_text("c_zvgver", "5.1");
     const std::string pattern = every_byte_value();
-    std::memcpy(module_s1, pattern.data(), text_buffer_length);
+    std::memcpy(integer_variable(1), pattern.data(), text_buffer_length);
     char result[8];
 
     drive_text_getter("zvgver", 6, result, sizeof result);
@@ -32,8 +32,8 @@ TEST(TextBufferCopy, VersionBufferReachesItsCharacterVariableByteForByte) {
     // The core wrote "5.1" and its NUL; the bytes after them are still the
     // pattern, and the character variable holds all 320 as s1 does.
     const std::string expected = std::string("5.1", 4) + pattern.substr(4);
-    EXPECT_EQ(bytes_of(module_s1), expected);
-    EXPECT_EQ(bytes_of(module_string1), expected);
+    EXPECT_EQ(bytes_of(integer_variable(1)), expected);
+    EXPECT_EQ(bytes_of(character_variable(1)), expected);
     EXPECT_EQ(std::string(result, sizeof result), "5.1     ");
 }
 
@@ -49,8 +49,8 @@ TEST(TextBufferCopy, TextReachesTheIntegerVariableByteForByte) {
 
     const std::string expected =
         text + '\0' + std::string(text_buffer_length - text.size() - 1, ' ');
-    EXPECT_EQ(bytes_of(module_string1), expected);
-    EXPECT_EQ(bytes_of(module_s1), expected);
+    EXPECT_EQ(bytes_of(character_variable(1)), expected);
+    EXPECT_EQ(bytes_of(integer_variable(1)), expected);
     EXPECT_EQ(zvcore::last("c_zvlab")->args.at(0).text, text);
 }
 

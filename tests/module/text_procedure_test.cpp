@@ -186,8 +186,8 @@ TEST_F(TextProcedures, AxesPassesTheCallersOwnAddresses) {
 
     drive_zvaxes(&x0, &y0, &xtick, &nxsub, &ytick, &nysub);
 
-    const std::vector<const void *> expected = {&x0,   &y0,       module_s1, &xtick,
-                                                &nxsub, module_s2, &ytick,    &nysub};
+    const std::vector<const void *> expected = {&x0,   &y0,       integer_variable(1), &xtick,
+                                                &nxsub, integer_variable(2), &ytick,    &nysub};
     EXPECT_EQ(axes_stub_arguments, expected);
     const zvcore::Call &call = last_call("c_zvaxes");
     EXPECT_EQ(call.args.at(0).real, 0.5);
@@ -230,8 +230,8 @@ TEST_P(TextGetter, GivesTheCoresTextBlankPadded) {
     EXPECT_EQ(result, g.expected);
     // The version comes back through s1, the device and file names through string1.
     const void *buffer = std::strcmp(g.procedure, "zvgver") == 0
-                             ? static_cast<const void *>(module_s1)
-                             : static_cast<const void *>(module_string1);
+                             ? static_cast<const void *>(integer_variable(1))
+                             : static_cast<const void *>(character_variable(1));
     EXPECT_EQ(last_call(g.core_function).args.at(0).address, buffer);
 }
 

@@ -11,6 +11,10 @@ module zevrix
 
     ! Simple arrays and colour maps.
     private :: integer_flags
+    ! Arrays too short for a call.
+    private :: too_short, report_too_short, append_text, append_number
+    ! Legends and colour bars, whichever form was called.
+    private :: draw_legend, draw_colour_bar
 
     ! 3-D surfaces.
     private :: surface_shape_refused
@@ -124,5 +128,6 @@ contains
     include 'text_buffer_copy.inc'
     include 'legend.inc'
     include 'image_zevrix.inc'
+    include 'array_lengths.inc'
 
 end module zevrix

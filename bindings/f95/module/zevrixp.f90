@@ -34,5 +34,6 @@ contains
     include 'text_buffer_copy.inc'
     include 'shade.inc'
     include 'image.inc'
+    include 'array_lengths.inc'
 
 end module zevrixp

@@ -1,0 +1,570 @@
+! The checked module: everything of zevrix, and explicit interfaces of the
+! stubs that a program calls directly, so that GNU Fortran checks the kind,
+! type and number of every argument of such a call.  Without it a default
+! real handed to zvenv, or a missing argument, reaches the core as whatever
+! lies at the address.  A program opts in with "use zevrix_checked" in place
+! of "use zevrix"; zevrix itself keeps the stubs external and unchecked, so
+! programs that declare them external keep compiling.
+!
+! Besides the interfaces, the kind of the binding's real (zevrix_real) and
+! one generic name per family over its specific forms.  Everything here is
+! an interface, a generic or a constant: the module adds no symbol to the
+! library.  The stubs whose argument may be of any type (the never-read
+! argument of zvslabelfunc_off and zvstransform2, the plot memory of zvsmem
+! and zvsmema, the cursor record of zvgetcursor) have no interface here.
+! Procedure arguments (labels, transforms, map forms) stay external, so a
+! program's own procedure may declare whatever intents it likes.
+module zevrix_checked
+    use zevrix
+    use zevrix_kinds, only: zevrix_real => zv_real
+    ! The stubs that the module procedures call, with the interfaces they
+    ! call them through: the array, text and map stubs.
+    use zevrix_stubs
+    implicit none
+    public
+
+    ! Generic names over the specific forms of a family, told apart by the
+    ! type, kind and rank of their arguments.
+    interface zvcont
+        module procedure zvcontour_0, zvcontour_1, zvcontour_2, zvcontour_tr
+        module procedure zvcontour_0_all, zvcontour_1_all, zvcontour_2_all, zvcontour_tr_all
+    end interface
+    interface zvvect
+        module procedure zvvectors_0, zvvectors_1, zvvectors_2, zvvectors_tr
+    end interface
+    interface zvshade
+        module procedure zvshade_single_0, zvshade_single_1, zvshade_single_2, zvshade_single_tr
+    end interface
+    interface zvshades
+        module procedure zvshades_multiple_0, zvshades_multiple_1, zvshades_multiple_1r
+        module procedure zvshades_multiple_2, zvshades_multiple_2r
+        module procedure zvshades_multiple_tr, zvshades_multiple_trr
+    end interface
+    interface zvimagefr
+        module procedure zvimagefr_0, zvimagefr_1, zvimagefr_2, zvimagefr_tr
+    end interface
+    interface zvlegend
+        module procedure zvlegend_1, zvlegend_2
+    end interface
+    interface zvcolorbar
+        module procedure zvcolorbar_1, zvcolorbar_2
+    end interface
+    interface zvmap
+        module procedure zvmap1, zvmap2
+    end interface
+    interface zvmeridians
+        module procedure zvmeridians1, zvmeridians2
+    end interface
+
+    ! The scalar stubs.  Every argument is passed by reference; the core
+    ! reads those that are intent(in) and writes those that are intent(out).
+    ! Without arguments.
+    interface
+        subroutine zvbop()
+        end subroutine zvbop
+
+        subroutine zvclear()
+        end subroutine zvclear
+
+        subroutine zvend()
+        end subroutine zvend
+
+        subroutine zvend1()
+        end subroutine zvend1
+
+        subroutine zveop()
+        end subroutine zveop
+
+        subroutine zvfamadv()
+        end subroutine zvfamadv
+
+        subroutine zvflush()
+        end subroutine zvflush
+
+        subroutine zvgra()
+        end subroutine zvgra
+
+        subroutine zvinit()
+        end subroutine zvinit
+
+        subroutine zvreplot()
+        end subroutine zvreplot
+
+        subroutine zvtext()
+        end subroutine zvtext
+
+        subroutine zvvsta()
+        end subroutine zvvsta
+
+        subroutine zvsvect2()
+        end subroutine zvsvect2
+    end interface
+
+    ! One integer.  zvsesc hands the core the low-order byte of its integer as the escape character.
+    interface
+        subroutine zvadv(page)
+            integer, intent(in) :: page
+        end subroutine zvadv
+
+        subroutine zvcol0(colour)
+            integer, intent(in) :: colour
+        end subroutine zvcol0
+
+        subroutine zvfont(font)
+            integer, intent(in) :: font
+        end subroutine zvfont
+
+        subroutine zvfontld(set)
+            integer, intent(in) :: set
+        end subroutine zvfontld
+
+        subroutine zvlsty(style)
+            integer, intent(in) :: style
+        end subroutine zvlsty
+
+        subroutine zvpsty(pattern)
+            integer, intent(in) :: pattern
+        end subroutine zvpsty
+
+        subroutine zvscmap0n(count)
+            integer, intent(in) :: count
+        end subroutine zvscmap0n
+
+        subroutine zvscmap1n(count)
+            integer, intent(in) :: count
+        end subroutine zvscmap1n
+
+        subroutine zvscolor(colour)
+            integer, intent(in) :: colour
+        end subroutine zvscolor
+
+        subroutine zvscompression(compression)
+            integer, intent(in) :: compression
+        end subroutine zvscompression
+
+        subroutine zvseed(seed)
+            integer, intent(in) :: seed
+        end subroutine zvseed
+
+        subroutine zvsesc(escape)
+            integer, intent(in) :: escape
+        end subroutine zvsesc
+
+        subroutine zvsfci(fci)
+            integer, intent(in) :: fci
+        end subroutine zvsfci
+
+        subroutine zvsori(orientation)
+            integer, intent(in) :: orientation
+        end subroutine zvsori
+
+        subroutine zvsstrm(stream)
+            integer, intent(in) :: stream
+        end subroutine zvsstrm
+
+        subroutine zvstripd(id)
+            integer, intent(in) :: id
+        end subroutine zvstripd
+    end interface
+
+    ! One real.
+    interface
+        subroutine zvcol1(position)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: position
+        end subroutine zvcol1
+
+        subroutine zvsdiori(rotation)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: rotation
+        end subroutine zvsdiori
+
+        subroutine zvvasp(aspect)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: aspect
+        end subroutine zvvasp
+
+        subroutine zvwidth(width)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: width
+        end subroutine zvwidth
+    end interface
+
+    ! Getters: the core writes every argument.
+    interface
+        subroutine zvgcompression(compression)
+            integer, intent(out) :: compression
+        end subroutine zvgcompression
+
+        subroutine zvgfci(fci)
+            integer, intent(out) :: fci
+        end subroutine zvgfci
+
+        subroutine zvglevel(level)
+            integer, intent(out) :: level
+        end subroutine zvglevel
+
+        subroutine zvgstrm(stream)
+            integer, intent(out) :: stream
+        end subroutine zvgstrm
+
+        subroutine zvmkstrm(stream)
+            integer, intent(out) :: stream
+        end subroutine zvmkstrm
+
+        subroutine zvgdiori(rotation)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(out) :: rotation
+        end subroutine zvgdiori
+    end interface
+
+    ! Integers.
+    interface
+        subroutine zvprec(set, precision)
+            integer, intent(in) :: set, precision
+        end subroutine zvprec
+
+        subroutine zvssub(nx, ny)
+            integer, intent(in) :: nx, ny
+        end subroutine zvssub
+
+        subroutine zvstar(nx, ny)
+            integer, intent(in) :: nx, ny
+        end subroutine zvstar
+
+        subroutine zvsxax(digmax, digits)
+            integer, intent(in) :: digmax, digits
+        end subroutine zvsxax
+
+        subroutine zvsyax(digmax, digits)
+            integer, intent(in) :: digmax, digits
+        end subroutine zvsyax
+
+        subroutine zvszax(digmax, digits)
+            integer, intent(in) :: digmax, digits
+        end subroutine zvszax
+
+        subroutine zvscolbg(r, g, b)
+            integer, intent(in) :: r, g, b
+        end subroutine zvscolbg
+
+        subroutine zvsfam(family, number, max_bytes)
+            integer, intent(in) :: family, number, max_bytes
+        end subroutine zvsfam
+
+        subroutine zvsfont(family, style, weight)
+            integer, intent(in) :: family, style, weight
+        end subroutine zvsfont
+
+        subroutine zvscol0(index, r, g, b)
+            integer, intent(in) :: index, r, g, b
+        end subroutine zvscol0
+    end interface
+
+    ! Reals.
+    interface
+        subroutine zvschr(def, scale)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: def, scale
+        end subroutine zvschr
+
+        subroutine zvscmap1_range(min_colour, max_colour)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: min_colour, max_colour
+        end subroutine zvscmap1_range
+
+        subroutine zvsmaj(def, scale)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: def, scale
+        end subroutine zvsmaj
+
+        subroutine zvsmin(def, scale)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: def, scale
+        end subroutine zvsmin
+
+        subroutine zvssym(def, scale)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: def, scale
+        end subroutine zvssym
+
+        subroutine zvlightsource(x, y, z)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: x, y, z
+        end subroutine zvlightsource
+
+        subroutine zvjoin(x1, y1, x2, y2)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: x1, y1, x2, y2
+        end subroutine zvjoin
+
+        subroutine zvsdidev(margin, aspect, justx, justy)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: margin, aspect, justx, justy
+        end subroutine zvsdidev
+
+        subroutine zvsdiplt(xmin, ymin, xmax, ymax)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: xmin, ymin, xmax, ymax
+        end subroutine zvsdiplt
+
+        subroutine zvsdiplz(xmin, ymin, xmax, ymax)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: xmin, ymin, xmax, ymax
+        end subroutine zvsdiplz
+
+        subroutine zvsvpa(xmin, xmax, ymin, ymax)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax
+        end subroutine zvsvpa
+
+        subroutine zvvpor(xmin, xmax, ymin, ymax)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax
+        end subroutine zvvpor
+
+        subroutine zvwind(xmin, xmax, ymin, ymax)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax
+        end subroutine zvwind
+
+        subroutine zvvpas(xmin, xmax, ymin, ymax, aspect)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, aspect
+        end subroutine zvvpas
+
+        subroutine zvw3d(basex, basey, height, xmin, xmax, ymin, ymax, zmin, zmax, alt, az)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: basex, basey, height, xmin, xmax, ymin, ymax, zmin, &
+                                              zmax, alt, az
+        end subroutine zvw3d
+    end interface
+
+    ! Integers and reals.
+    interface
+        subroutine zvscolbga(r, g, b, alpha)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: r, g, b
+            real(kind=zv_real), intent(in) :: alpha
+        end subroutine zvscolbga
+
+        subroutine zvstripa(id, pen, x, y)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: id, pen
+            real(kind=zv_real), intent(in) :: x, y
+        end subroutine zvstripa
+
+        subroutine zvscol0a(index, r, g, b, alpha)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: index, r, g, b
+            real(kind=zv_real), intent(in) :: alpha
+        end subroutine zvscol0a
+
+        subroutine zvpath(n, x1, y1, x2, y2)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), intent(in) :: x1, y1, x2, y2
+        end subroutine zvpath
+
+        subroutine zvsdimap(dimxmin, dimxmax, dimymin, dimymax, dimxpmm, dimypmm)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: dimxmin, dimxmax, dimymin, dimymax
+            real(kind=zv_real), intent(in) :: dimxpmm, dimypmm
+        end subroutine zvsdimap
+
+        subroutine zvspage(xdpi, ydpi, xlength, ylength, xoffset, yoffset)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: xlength, ylength, xoffset, yoffset
+            real(kind=zv_real), intent(in) :: xdpi, ydpi
+        end subroutine zvspage
+
+        subroutine zvenv(xmin, xmax, ymin, ymax, just, axis)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: just, axis
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax
+        end subroutine zvenv
+
+        subroutine zvenv0(xmin, xmax, ymin, ymax, just, axis)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: just, axis
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax
+        end subroutine zvenv0
+
+        subroutine zvarc(x, y, a, b, angle1, angle2, rotate, fill)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: fill
+            real(kind=zv_real), intent(in) :: x, y, a, b, angle1, angle2, rotate
+        end subroutine zvarc
+
+        subroutine zvconfigtime(scale, offset1, offset2, ccontrol, ifbtime_offset, year, month, &
+                                day, hour, minute, sec)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: ccontrol, ifbtime_offset, year, month, day, hour, minute
+            real(kind=zv_real), intent(in) :: scale, offset1, offset2, sec
+        end subroutine zvconfigtime
+    end interface
+
+    ! Getters of several values: the core writes the arguments that follow the ones it reads.
+    interface
+        subroutine zvgchr(def, height)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(out) :: def, height
+        end subroutine zvgchr
+
+        subroutine zvgcmap1_range(min_colour, max_colour)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(out) :: min_colour, max_colour
+        end subroutine zvgcmap1_range
+
+        subroutine zvgxax(digmax, digits)
+            integer, intent(out) :: digmax, digits
+        end subroutine zvgxax
+
+        subroutine zvgyax(digmax, digits)
+            integer, intent(out) :: digmax, digits
+        end subroutine zvgyax
+
+        subroutine zvgzax(digmax, digits)
+            integer, intent(out) :: digmax, digits
+        end subroutine zvgzax
+
+        subroutine zvgcolbg(r, g, b)
+            integer, intent(out) :: r, g, b
+        end subroutine zvgcolbg
+
+        subroutine zvgfam(family, number, max_bytes)
+            integer, intent(out) :: family, number, max_bytes
+        end subroutine zvgfam
+
+        subroutine zvgfont(family, style, weight)
+            integer, intent(out) :: family, style, weight
+        end subroutine zvgfont
+
+        subroutine zvgcol0(index, r, g, b)
+            integer, intent(in) :: index
+            integer, intent(out) :: r, g, b
+        end subroutine zvgcol0
+
+        subroutine zvgcolbga(r, g, b, alpha)
+            use zevrix_kinds, only: zv_real
+            integer, intent(out) :: r, g, b
+            real(kind=zv_real), intent(out) :: alpha
+        end subroutine zvgcolbga
+
+        subroutine zvgdidev(margin, aspect, justx, justy)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(out) :: margin, aspect, justx, justy
+        end subroutine zvgdidev
+
+        subroutine zvgdiplt(xmin, ymin, xmax, ymax)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(out) :: xmin, ymin, xmax, ymax
+        end subroutine zvgdiplt
+
+        subroutine zvgspa(xmin, xmax, ymin, ymax)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(out) :: xmin, xmax, ymin, ymax
+        end subroutine zvgspa
+
+        subroutine zvgvpd(xmin, xmax, ymin, ymax)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(out) :: xmin, xmax, ymin, ymax
+        end subroutine zvgvpd
+
+        subroutine zvgvpw(xmin, xmax, ymin, ymax)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(out) :: xmin, xmax, ymin, ymax
+        end subroutine zvgvpw
+
+        subroutine zvgcol0a(index, r, g, b, alpha)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: index
+            integer, intent(out) :: r, g, b
+            real(kind=zv_real), intent(out) :: alpha
+        end subroutine zvgcol0a
+
+        subroutine zvcalc_world(rx, ry, wx, wy, window)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: rx, ry
+            integer, intent(out) :: window
+            real(kind=zv_real), intent(out) :: wx, wy
+        end subroutine zvcalc_world
+
+        subroutine zvhlsrgb(h, l, s, r, g, b)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: h, l, s
+            real(kind=zv_real), intent(out) :: r, g, b
+        end subroutine zvhlsrgb
+
+        subroutine zvrgbhls(r, g, b, h, l, s)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: r, g, b
+            real(kind=zv_real), intent(out) :: h, l, s
+        end subroutine zvrgbhls
+
+        subroutine zvgpage(xdpi, ydpi, xlength, ylength, xoffset, yoffset)
+            use zevrix_kinds, only: zv_real
+            integer, intent(out) :: xlength, ylength, xoffset, yoffset
+            real(kind=zv_real), intent(out) :: xdpi, ydpi
+        end subroutine zvgpage
+
+        subroutine zvctime(year, month, day, hour, minute, sec, ctime)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: year, month, day, hour, minute
+            real(kind=zv_real), intent(in) :: sec
+            real(kind=zv_real), intent(out) :: ctime
+        end subroutine zvctime
+    end interface
+
+    ! Plain arrays of n elements, only read.
+    interface
+        subroutine zvpat(n, inclination, spacing)
+            integer, intent(in) :: n
+            integer, dimension(*), intent(in) :: inclination, spacing
+        end subroutine zvpat
+
+        subroutine zvstyl(n, marks, spaces)
+            integer, intent(in) :: n
+            integer, dimension(*), intent(in) :: marks, spaces
+        end subroutine zvstyl
+    end interface
+
+    ! The broken-down time of ctime.
+    interface
+        subroutine zvbtime(year, month, day, hour, minute, sec, ctime)
+            use zevrix_kinds, only: zv_real
+            integer, intent(out) :: year, month, day, hour, minute
+            real(kind=zv_real), intent(out) :: sec
+            real(kind=zv_real), intent(in) :: ctime
+        end subroutine zvbtime
+    end interface
+
+    ! Label and transform procedures, registered with the core until the
+    ! forms without a procedure unregister them; contour-label settings.
+    interface
+        subroutine zvslabelfunc_on(label)
+            external :: label
+        end subroutine zvslabelfunc_on
+
+        subroutine zvslabelfunc_none()
+        end subroutine zvslabelfunc_none
+
+        subroutine zvstransform1(transform)
+            external :: transform
+        end subroutine zvstransform1
+
+        subroutine zvstransform3()
+        end subroutine zvstransform3
+
+        subroutine zv_setcontlabelformat(limit_exponent, significant_digits)
+            integer, intent(in) :: limit_exponent, significant_digits
+        end subroutine zv_setcontlabelformat
+
+        subroutine zv_setcontlabelparam(offset, label_size, spacing, active)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: offset, label_size, spacing
+            integer, intent(in) :: active
+        end subroutine zv_setcontlabelparam
+    end interface
+
+end module zevrix_checked

@@ -1,0 +1,42 @@
+# Every exported stub a program may call has an explicit interface in the
+# checked module, or is on the README's list of stubs left unchecked.  The
+# stub names come from the ABI list, the README lists Fortran names (the
+# stub's without its underscore); a program that takes each of the others by
+# name from the checked module must compile.  The twins with two trailing
+# underscores are the same stubs under the name GNU Fortran gives them with
+# -fsecond-underscore: the interface of the single name covers them.
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${EXPORTS} exports REGEX "^[^#]")
+file(READ ${README} readme)
+string(REGEX MATCH "<!-- unchecked stubs -->(.*)<!-- end of unchecked stubs -->" section "${readme}")
+if(NOT section)
+    message(FATAL_ERROR "${README} has no list of unchecked stubs")
+endif()
+string(REGEX MATCHALL "`zv[a-z0-9_]+`" unchecked "${CMAKE_MATCH_1}")
+string(REPLACE "`" "" unchecked "${unchecked}")
+
+foreach(name IN LISTS unchecked)
+    if(NOT "${name}_" IN_LIST exports)
+        message(FATAL_ERROR "${name}, on the README's list of unchecked stubs, is no exported stub")
+    endif()
+endforeach()
+set(program "program every_stub_declared\n")
+foreach(stub IN LISTS exports)
+    string(REGEX REPLACE "_$" "" name ${stub})
+    if(name IN_LIST unchecked OR name MATCHES "_$")
+        continue()
+    endif()
+    string(APPEND program "    use zevrix_checked, only: ${name}\n")
+endforeach()
+string(APPEND program "end program every_stub_declared\n")
+file(WRITE ${WORK_DIRECTORY}/every_stub_declared.f90 "${program}")
+
+execute_process(
+    COMMAND ${COMPILER} -fsyntax-only -I${MODULES} every_stub_declared.f90
+    WORKING_DIRECTORY ${WORK_DIRECTORY}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "stubs without an interface in zevrix_checked:\n${output}")
+endif()

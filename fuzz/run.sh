@@ -12,8 +12,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    # legend_text joins this list with the legend stubs (see CMakeLists.txt).
-    targets=(text_conversion label_bridge parseopts)
+    targets=(text_conversion label_bridge parseopts legend_text)
 fi
 
 # clang with libFuzzer's run-time (Debian 12: clang 14 and libclang-rt-14-dev).

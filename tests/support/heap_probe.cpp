@@ -10,12 +10,16 @@ extern "C" {
 void *__libc_malloc(std::size_t size);
 void *__libc_calloc(std::size_t count, std::size_t size);
 void *__libc_realloc(void *block, std::size_t size);
+void __libc_free(void *block);
 }
 
 namespace {
 
 std::atomic<std::size_t> allocation_count{0};
 std::atomic<std::size_t> refusals_left{0};
+std::atomic<std::size_t> release_count{0};
+
+void count_release() { release_count.fetch_add(1, std::memory_order_relaxed); }
 
 // True when this allocation is to fail.
 bool refused() {
@@ -37,8 +41,18 @@ void *calloc(std::size_t count, std::size_t size) {
     return refused() ? nullptr : __libc_calloc(count, size);
 }
 
+// A block moved or resized counts as released and allocated again; a size
+// of 0 releases it and allocates nothing.
 void *realloc(void *block, std::size_t size) {
-    return refused() ? nullptr : __libc_realloc(block, size);
+    if (refused()) return nullptr;
+    void *resized = __libc_realloc(block, size);
+    if (block != nullptr && (resized != nullptr || size == 0)) count_release();
+    return resized;
+}
+
+void free(void *block) {
+    if (block != nullptr) count_release();
+    __libc_free(block);
 }
 
 }  // extern "C"
@@ -62,6 +76,7 @@ bool available() {
 }
 
 std::size_t allocations() { return allocation_count.load(); }
+std::size_t releases() { return release_count.load(); }
 void refuse_next(std::size_t count) { refusals_left.store(count); }
 
 }  // namespace heap_probe
@@ -72,6 +87,7 @@ namespace heap_probe {
 
 bool available() { return false; }
 std::size_t allocations() { return 0; }
+std::size_t releases() { return 0; }
 void refuse_next(std::size_t) {}
 
 }  // namespace heap_probe

@@ -29,6 +29,7 @@ module zevrix
 
 contains
 
+    ! family: Logical conversion
     ! 1 for a true logical, 0 for a false one.  A logical from C or from
     ! another compiler may hold any non-zero pattern for true, so the
     ! storage itself is compared with zero.
@@ -74,6 +75,7 @@ contains
     include 'colourmap.inc'
     include 'surface.inc'
 
+    ! family: Maps and meridians
     ! Maps and meridians.  The forms with a map-form procedure register it
     ! with the stub layer, where it stays after the call; the forms without
     ! one clear the registration.  Either way the core draws with exactly the

@@ -5,7 +5,7 @@
 #       writes <repository>/docs/routines.md;
 #   cmake -DSOURCE_DIR=<repository> -DCHECK=<file> -P cmake/routines.cmake
 #       fails, writing the fresh reference to <file>, when the committed one
-#       differs from it.
+#       (or -DREFERENCE=<file>) differs from it.
 #
 # Two kinds of comment line in the sources feed it.  "! family: <title>"
 # opens a group of routines, up to the next such line.  "! counts: <text>"
@@ -21,10 +21,14 @@
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
-    message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repository> [-DCHECK=<file>] -P routines.cmake")
+    message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repository> [-DCHECK=<file> [-DREFERENCE=<file>]] -P routines.cmake")
 endif()
 set(module_dir ${SOURCE_DIR}/bindings/f95/module)
-set(reference ${SOURCE_DIR}/docs/routines.md)
+if(REFERENCE)
+    set(reference ${REFERENCE})
+else()
+    set(reference ${SOURCE_DIR}/docs/routines.md)
+endif()
 string(ASCII 31 semicolon)
 
 # The lines of a Fortran source, include lines replaced by the lines of the
@@ -495,7 +499,7 @@ if(CHECK)
     file(READ "${reference}" committed)
     if(NOT committed STREQUAL document)
         file(WRITE "${CHECK}" "${document}")
-        message(FATAL_ERROR "docs/routines.md is out of date: compare it with ${CHECK}, "
+        message(FATAL_ERROR "${reference} is out of date: compare it with ${CHECK}, "
             "and rewrite it with 'cmake --build <build directory> --target routines' "
             "or 'cmake -DSOURCE_DIR=${SOURCE_DIR} -P ${SOURCE_DIR}/cmake/routines.cmake'")
     endif()

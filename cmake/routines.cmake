@@ -176,9 +176,7 @@ function(read_routines path prefix)
         set(reading_counts OFF)
 
         if(procedure_name STREQUAL "")
-            if(statement MATCHES "^module ([a-z0-9_]+)$")
-                set(module "${CMAKE_MATCH_1}")
-            elseif(statement STREQUAL "private")
+            if(statement STREQUAL "private")
                 set(default_public OFF)
             elseif(statement MATCHES "^public *:: *(.+)$")
                 string(REGEX MATCHALL "[a-z0-9_]+" names "${CMAKE_MATCH_1}")
@@ -432,8 +430,10 @@ give.
   otherwise.  `integer` and `logical` are the default kinds, 4 bytes each.
 - `rank 1`, `rank 2`: any array or section of that rank, with any lower
   bounds and strides (a strided section is copied for the call).
-- `dimension(...)`: an explicit-shape or assumed-size array: the routine
-  reads that many elements from the one passed, in storage order.
+- `dimension(...)`: an explicit-shape array (`dimension(6)`,
+  `dimension(nx, ny)`) or an assumed-size one (`dimension(*)`, whose length
+  a count argument or the entry gives), read in storage order from the
+  element passed.
 - `procedure`: a subroutine of the program's own, passed by name.
 - Counts: the counts a module procedure derives, and from which array.
   \"Refused unless\" lists the other arrays the core reads that many

@@ -8,7 +8,9 @@
 #       (or -DREFERENCE=<file>) differs from it.
 #
 # Two kinds of comment line in the sources feed it.  "! family: <title>"
-# opens a group of routines, up to the next such line.  "! counts: <text>"
+# opens a group of routines, up to the next such line or the end of its
+# include file, and every routine of a source with families needs one.
+# "! counts: <text>"
 # (continued on lines "!     <text>") right above a module procedure says
 # where its counts come from when the body does not say it plainly: without
 # one, the counts are the procedure's "n = size(x)" assignments, and the
@@ -33,7 +35,9 @@ string(ASCII 31 semicolon)
 
 # The lines of a Fortran source, include lines replaced by the lines of the
 # included file, continuation lines joined and trailing comments dropped:
-# one element per statement or comment line, blank lines left out.  Each
+# one element per statement or comment line, blank lines left out.  An
+# included file's lines come between two "! family:" lines without a title:
+# a family ends where its file does.  Each
 # ";", which would split a CMake list, stands in as the character semicolon
 # until the reference is written.
 function(read_fortran path out)
@@ -49,7 +53,7 @@ function(read_fortran path out)
             continue()
         elseif(line MATCHES "^include '([^']+)'$")
             read_fortran("${directory}/${CMAKE_MATCH_1}" included)
-            list(APPEND result ${included})
+            list(APPEND result "! family:" ${included} "! family:")
         elseif(line MATCHES "^!")
             if(pending STREQUAL "")
                 list(APPEND result "${line}")
@@ -153,6 +157,8 @@ function(read_routines path prefix)
     set(family "")
     set(shown_family_procedures "")
     set(shown_family_interfaces "")
+    set(without_family "")
+    set(with_family OFF)
     set(procedure_name "")
     set(counts_comment "")
     set(pending_counts "")
@@ -160,8 +166,8 @@ function(read_routines path prefix)
     foreach(statement IN LISTS statements)
         # Comment lines: families and counts.
         if(statement MATCHES "^!")
-            if(statement MATCHES "^! family: (.+)$")
-                set(family "${CMAKE_MATCH_1}")
+            if(statement MATCHES "^! family:(.*)$")
+                string(STRIP "${CMAKE_MATCH_1}" family)
                 set(reading_counts OFF)
             elseif(statement MATCHES "^! counts: (.+)$")
                 set(pending_counts "${CMAKE_MATCH_1}")
@@ -322,6 +328,11 @@ function(read_routines path prefix)
                 else()
                     set(target procedures)
                 endif()
+                if(family STREQUAL "")
+                    list(APPEND without_family ${procedure_name})
+                else()
+                    set(with_family ON)
+                endif()
                 if(NOT family STREQUAL shown_family_${target})
                     string(APPEND ${target}_text "### ${family}\n\n")
                     set(shown_family_${target} "${family}")
@@ -334,6 +345,10 @@ function(read_routines path prefix)
             set(procedure_name "")
         endif()
     endforeach()
+    if(with_family AND NOT without_family STREQUAL "")
+        list(GET without_family 0 first)
+        message(FATAL_ERROR "${first} belongs to no family: give it a '! family:' line above it")
+    endif()
     set(${prefix}_procedures "${procedures_text}" PARENT_SCOPE)
     set(${prefix}_interfaces "${interfaces_text}" PARENT_SCOPE)
     set(${prefix}_generics "${generics_text}" PARENT_SCOPE)

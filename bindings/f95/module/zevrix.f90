@@ -29,6 +29,7 @@ module zevrix
 
 contains
 
+    ! family: Logical conversion
     ! 1 for a true logical, 0 for a false one.  A logical from C or from
     ! another compiler may hold any non-zero pattern for true, so the
     ! storage itself is compared with zero.

@@ -58,7 +58,7 @@ module zevrix_checked
 
     ! The scalar stubs.  Every argument is passed by reference; the core
     ! reads those that are intent(in) and writes those that are intent(out).
-    ! Without arguments.
+    ! family: Without arguments
     interface
         subroutine zvbop()
         end subroutine zvbop
@@ -100,7 +100,8 @@ module zevrix_checked
         end subroutine zvsvect2
     end interface
 
-    ! One integer.  zvsesc hands the core the low-order byte of its integer as the escape character.
+    ! family: One integer
+    ! zvsesc hands the core the low-order byte of its integer as the escape character.
     interface
         subroutine zvadv(page)
             integer, intent(in) :: page
@@ -167,7 +168,7 @@ module zevrix_checked
         end subroutine zvstripd
     end interface
 
-    ! One real.
+    ! family: One real
     interface
         subroutine zvcol1(position)
             use zevrix_kinds, only: zv_real
@@ -190,7 +191,8 @@ module zevrix_checked
         end subroutine zvwidth
     end interface
 
-    ! Getters: the core writes every argument.
+    ! family: Getters of one value
+    ! The core writes every argument.
     interface
         subroutine zvgcompression(compression)
             integer, intent(out) :: compression
@@ -218,7 +220,7 @@ module zevrix_checked
         end subroutine zvgdiori
     end interface
 
-    ! Integers.
+    ! family: Integers
     interface
         subroutine zvprec(set, precision)
             integer, intent(in) :: set, precision
@@ -261,7 +263,7 @@ module zevrix_checked
         end subroutine zvscol0
     end interface
 
-    ! Reals.
+    ! family: Reals
     interface
         subroutine zvschr(def, scale)
             use zevrix_kinds, only: zv_real
@@ -340,7 +342,7 @@ module zevrix_checked
         end subroutine zvw3d
     end interface
 
-    ! Integers and reals.
+    ! family: Integers and reals
     interface
         subroutine zvscolbga(r, g, b, alpha)
             use zevrix_kinds, only: zv_real
@@ -404,7 +406,8 @@ module zevrix_checked
         end subroutine zvconfigtime
     end interface
 
-    ! Getters of several values: the core writes the arguments that follow the ones it reads.
+    ! family: Getters of several values
+    ! The core writes the arguments that follow the ones it reads.
     interface
         subroutine zvgchr(def, height)
             use zevrix_kinds, only: zv_real
@@ -516,7 +519,8 @@ module zevrix_checked
         end subroutine zvctime
     end interface
 
-    ! Plain arrays of n elements, only read.
+    ! family: Arrays of n elements
+    ! Only read.
     interface
         subroutine zvpat(n, inclination, spacing)
             integer, intent(in) :: n
@@ -529,6 +533,7 @@ module zevrix_checked
         end subroutine zvstyl
     end interface
 
+    ! family: Broken-down time
     ! The broken-down time of ctime.
     interface
         subroutine zvbtime(year, month, day, hour, minute, sec, ctime)
@@ -539,6 +544,7 @@ module zevrix_checked
         end subroutine zvbtime
     end interface
 
+    ! family: Label and transform procedures, contour labels
     ! Label and transform procedures, registered with the core until the
     ! forms without a procedure unregister them; contour-label settings.
     interface

@@ -24,7 +24,7 @@ module zevrix_stubs
     ! Images and gridding.
     public :: zvimagef95, zvimagefr07, zvimagefr17, zvimagefr27, zvimagefr7, zvgriddataf95
 
-    ! Simple arrays.
+    ! family: Simple arrays
     interface
         subroutine zvlinef95(n, x, y)
             use zevrix_kinds, only: zv_real
@@ -33,6 +33,7 @@ module zevrix_stubs
         end subroutine zvlinef95
     end interface
 
+    ! family: Contour and vector plots
     ! Contour and vector plots.  The range bounds are 1-based; tr holds the
     ! six affine coefficients.
     interface
@@ -89,6 +90,7 @@ module zevrix_stubs
         end subroutine zvvect7
     end interface
 
+    ! family: Text, maps and option parsing
     ! Text, maps and option parsing.  Text reaches a stub as the integer
     ! variable of a text buffer, NUL-terminated within its 320 bytes; reals
     ! and integers are read at the caller's address.
@@ -226,6 +228,7 @@ module zevrix_stubs
         end subroutine zvparseopts7
     end interface
 
+    ! family: Simple arrays and colour maps
     ! Simple arrays and colour maps.  The core only reads these arrays:
     ! intent(in) makes GNU Fortran release the copy of a strided section
     ! after the call without writing it back, so a section of a named
@@ -410,6 +413,7 @@ module zevrix_stubs
         end subroutine zvscmap1la2f95
     end interface
 
+    ! family: 3-D surfaces
     ! 3-D surfaces.  The core only reads these arrays: copied in, never
     ! written back.  z is read with leading dimension ld; the stubs set
     ! their option bits in a copy, so the option word is only read too.
@@ -447,6 +451,7 @@ module zevrix_stubs
         end subroutine zvsurf3df95
     end interface
 
+    ! family: Legends, colour bars and strip charts
     ! Legends, colour bars and strip charts.  The character arrays of a
     ! legend or colour bar travel through the stub layer's text-array slots:
     ! each is converted into its slot first, and the consuming stub takes
@@ -513,6 +518,7 @@ module zevrix_stubs
         end subroutine zvstripcf95
     end interface
 
+    ! family: Shade plots
     ! Shade plots.  Every array is only read: copied in, never written back.
     ! defined is the integer variable of a text buffer, which the stubs do
     ! not read.  The matrices are read with leading dimension ld, the 2-D
@@ -599,6 +605,7 @@ module zevrix_stubs
             real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
         end subroutine zvshades7
     end interface
+    ! family: Images and gridding
     ! Images and gridding.  The data, coordinates and points are only read:
     ! copied in, never written back.  The coordinates give the corners of the
     ! cells, one more than the data in each direction; the 2-D ones are read

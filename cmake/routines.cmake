@@ -1,0 +1,523 @@
+# The routine reference docs/routines.md, made from the Fortran declarations
+# of the module procedures, of the stub interfaces and of zvparseopts:
+#
+#   cmake -DSOURCE_DIR=<repository> -P cmake/routines.cmake
+#       writes <repository>/docs/routines.md;
+#   cmake -DSOURCE_DIR=<repository> -DCHECK=<file> -P cmake/routines.cmake
+#       fails, writing the fresh reference to <file>, when the committed one
+#       (or -DREFERENCE=<file>) differs from it.
+#
+# Two kinds of comment line in the sources feed it.  "! family: <title>"
+# opens a group of routines, up to the next such line or the end of its
+# include file, and every routine of a source with families needs one.
+# "! counts: <text>"
+# (continued on lines "!     <text>") right above a module procedure says
+# where its counts come from when the body does not say it plainly: without
+# one, the counts are the procedure's "n = size(x)" assignments, and the
+# arrays it refuses are its too_short calls.  A public procedure that takes
+# an array of unknown size must have one or the other.
+#
+# The stubs a program calls without an interface (the README's list of
+# unchecked stubs) have no Fortran declaration: their arguments come from
+# the C++ signatures of the stub layer.
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SOURCE_DIR)
+    message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repository> [-DCHECK=<file> [-DREFERENCE=<file>]] -P routines.cmake")
+endif()
+set(module_dir ${SOURCE_DIR}/bindings/f95/module)
+if(REFERENCE)
+    set(reference ${REFERENCE})
+else()
+    set(reference ${SOURCE_DIR}/docs/routines.md)
+endif()
+string(ASCII 31 semicolon)
+
+# The lines of a Fortran source, include lines replaced by the lines of the
+# included file, continuation lines joined and trailing comments dropped:
+# one element per statement or comment line, blank lines left out.  An
+# included file's lines come between two "! family:" lines without a title:
+# a family ends where its file does.  Each
+# ";", which would split a CMake list, stands in as the character semicolon
+# until the reference is written.
+function(read_fortran path out)
+    file(READ "${path}" text)
+    string(REPLACE ";" "${semicolon}" text "${text}")
+    get_filename_component(directory "${path}" DIRECTORY)
+    string(REPLACE "\n" ";" lines "${text}")
+    set(result "")
+    set(pending "")
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        if(line STREQUAL "")
+            continue()
+        elseif(line MATCHES "^include '([^']+)'$")
+            read_fortran("${directory}/${CMAKE_MATCH_1}" included)
+            list(APPEND result "! family:" ${included} "! family:")
+        elseif(line MATCHES "^!")
+            if(pending STREQUAL "")
+                list(APPEND result "${line}")
+            endif()
+        else()
+            if(line MATCHES "^(([^'\"!]|'[^']*'|\"[^\"]*\")*)!")
+                string(STRIP "${CMAKE_MATCH_1}" line)
+            endif()
+            string(REGEX REPLACE "^& *" "" line "${line}")
+            if(line MATCHES "^(.*)&$")
+                string(APPEND pending "${CMAKE_MATCH_1}")
+            else()
+                list(APPEND result "${pending}${line}")
+                set(pending "")
+            endif()
+        endif()
+    endforeach()
+    set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# How an argument's declaration reads in the reference: "real(8), rank 1,
+# intent(in)".  spec is the part before "::", shape the name's own bounds.
+function(describe_type spec shape out)
+    string(REGEX MATCHALL "[a-z]+( *\\([^()]*\\))?" attributes "${spec}")
+    list(POP_FRONT attributes type)
+    string(REGEX REPLACE " +\\(" "(" type "${type}")
+    if(type STREQUAL "real(kind=zv_real)")
+        set(type "real(8)")
+    elseif(type STREQUAL "external")
+        set(type "procedure")
+    endif()
+    set(parts "${type}")
+    set(dimension "${shape}")
+    foreach(attribute IN LISTS attributes)
+        if(attribute MATCHES "^dimension *\\((.*)\\)$")
+            if(dimension STREQUAL "")
+                set(dimension "${CMAKE_MATCH_1}")
+            endif()
+        elseif(NOT attribute STREQUAL "pointer")
+            list(APPEND parts "${attribute}")
+        endif()
+    endforeach()
+    if(NOT dimension STREQUAL "")
+        if(dimension MATCHES "^[: ,]+$")
+            string(REGEX MATCHALL ":" colons "${dimension}")
+            list(LENGTH colons rank)
+            list(INSERT parts 1 "rank ${rank}")
+        else()
+            list(INSERT parts 1 "dimension(${dimension})")
+        endif()
+    endif()
+    string(REPLACE ";" ", " described "${parts}")
+    set(${out} "${described}" PARENT_SCOPE)
+endfunction()
+
+# The dummies of one procedure, those of the same description on one line.
+function(describe_arguments arguments out)
+    set(descriptions "")
+    foreach(argument IN LISTS arguments)
+        if(NOT DEFINED type_of_${argument})
+            message(FATAL_ERROR "${procedure_name}: no declaration of ${argument}")
+        endif()
+        set(description "${type_of_${argument}}")
+        list(FIND descriptions "${description}" index)
+        if(index EQUAL -1)
+            list(APPEND descriptions "${description}")
+            list(LENGTH descriptions index)
+            math(EXPR index "${index} - 1")
+            set(names_${index} "`${argument}`")
+        else()
+            string(APPEND names_${index} ", `${argument}`")
+        endif()
+    endforeach()
+    set(text "")
+    set(index 0)
+    foreach(description IN LISTS descriptions)
+        string(APPEND text "- ${names_${index}}: ${description}\n")
+        math(EXPR index "${index} + 1")
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The routines of one source, in source order, as reference entries:
+#   <prefix>_procedures: the public procedures outside interface blocks
+#   (module procedures, or external ones);
+#   <prefix>_interfaces: the procedures declared in interface blocks;
+#   <prefix>_generics: one table row per generic name.
+# In a module whose default is private only the names of its public lists
+# count as public; in one public by default all but those of its private
+# lists.
+function(read_routines path prefix)
+    read_fortran("${path}" statements)
+    set(procedures_text "")
+    set(interfaces_text "")
+    set(generics_text "")
+    set(default_public ON)
+    set(listed_public "")
+    set(listed_private "")
+    set(block "")
+    set(generic "")
+    set(family "")
+    set(shown_family_procedures "")
+    set(shown_family_interfaces "")
+    set(without_family "")
+    set(with_family OFF)
+    set(procedure_name "")
+    set(counts_comment "")
+    set(pending_counts "")
+    set(reading_counts OFF)
+    foreach(statement IN LISTS statements)
+        # Comment lines: families and counts.
+        if(statement MATCHES "^!")
+            if(statement MATCHES "^! family:(.*)$")
+                string(STRIP "${CMAKE_MATCH_1}" family)
+                set(reading_counts OFF)
+            elseif(statement MATCHES "^! counts: (.+)$")
+                set(pending_counts "${CMAKE_MATCH_1}")
+                set(reading_counts ON)
+            elseif(reading_counts AND statement MATCHES "^!     (.+)$")
+                string(APPEND pending_counts " ${CMAKE_MATCH_1}")
+            else()
+                set(reading_counts OFF)
+            endif()
+            continue()
+        endif()
+        set(reading_counts OFF)
+
+        if(procedure_name STREQUAL "")
+            if(statement STREQUAL "private")
+                set(default_public OFF)
+            elseif(statement MATCHES "^public *:: *(.+)$")
+                string(REGEX MATCHALL "[a-z0-9_]+" names "${CMAKE_MATCH_1}")
+                list(APPEND listed_public ${names})
+            elseif(statement MATCHES "^private *:: *(.+)$")
+                string(REGEX MATCHALL "[a-z0-9_]+" names "${CMAKE_MATCH_1}")
+                list(APPEND listed_private ${names})
+            elseif(statement STREQUAL "interface")
+                set(block "interfaces")
+            elseif(statement MATCHES "^interface ([a-z0-9_]+)$")
+                set(generic "${CMAKE_MATCH_1}")
+                set(generic_forms "")
+            elseif(statement MATCHES "^module procedure (.+)$")
+                string(REGEX MATCHALL "[a-z0-9_]+" names "${CMAKE_MATCH_1}")
+                list(APPEND generic_forms ${names})
+            elseif(statement STREQUAL "end interface")
+                if(NOT generic STREQUAL "")
+                    set(forms "")
+                    foreach(form IN LISTS generic_forms)
+                        if(NOT forms STREQUAL "")
+                            string(APPEND forms ", ")
+                        endif()
+                        string(APPEND forms "[`${form}`](#${form})")
+                    endforeach()
+                    string(APPEND generics_text "| `${generic}` | ${forms} |\n")
+                endif()
+                set(block "")
+                set(generic "")
+            elseif(statement MATCHES "^(([a-z]+(\\([^)]*\\))?) +)?(subroutine|function) +([a-z0-9_]+) *\\(([^)]*)\\)( *result *\\(([a-z0-9_]+)\\))?$")
+                set(result_type "${CMAKE_MATCH_2}")
+                set(kind "${CMAKE_MATCH_4}")
+                set(procedure_name "${CMAKE_MATCH_5}")
+                set(argument_list "${CMAKE_MATCH_6}")
+                set(result_name "${CMAKE_MATCH_8}")
+                if(result_name STREQUAL "")
+                    set(result_name "${procedure_name}")
+                endif()
+                string(REGEX MATCHALL "[a-z0-9_]+" arguments "${argument_list}")
+                set(counts_comment "${pending_counts}")
+                set(size_assignments "")
+                set(sized_arrays "")
+                set(refusals "")
+                set(ambiguous_count "")
+                set(counted "")
+                set(needs_counts OFF)
+            endif()
+            set(pending_counts "")
+            continue()
+        endif()
+        set(pending_counts "")
+
+        # Inside a procedure: declarations, counts, refusals, and its end.
+        string(FIND "${statement}" "::" separator)
+        if(statement MATCHES "^(integer|real|logical|character|external)" AND separator GREATER 0)
+            string(SUBSTRING "${statement}" 0 ${separator} spec)
+            math(EXPR separator "${separator} + 2")
+            string(SUBSTRING "${statement}" ${separator} -1 entities)
+            string(REGEX MATCHALL "[a-z0-9_]+( *\\([^()]*\\))?" declared "${entities}")
+            foreach(entity IN LISTS declared)
+                string(REGEX MATCH "^[a-z0-9_]+" name "${entity}")
+                set(shape "")
+                if(entity MATCHES "\\((.*)\\)$")
+                    set(shape "${CMAKE_MATCH_1}")
+                endif()
+                if(name STREQUAL result_name AND kind STREQUAL "function")
+                    string(REGEX REPLACE " *,.*" "" result_type "${spec}")
+                    string(STRIP "${result_type}" result_type)
+                elseif(name IN_LIST arguments)
+                    describe_type("${spec}" "${shape}" type_of_${name})
+                    if(type_of_${name} MATCHES "rank|dimension\\([^)]*[a-z*]")
+                        set(needs_counts ON)
+                    endif()
+                endif()
+            endforeach()
+        elseif(statement MATCHES "^([a-z0-9_]+) *= *(size\\(.*\\))$")
+            if(CMAKE_MATCH_1 IN_LIST counted)
+                set(ambiguous_count "${CMAKE_MATCH_1}")
+            endif()
+            list(APPEND counted "${CMAKE_MATCH_1}")
+            list(APPEND size_assignments "`${CMAKE_MATCH_1} = ${CMAKE_MATCH_2}`")
+            string(REGEX MATCH "size\\(([a-z0-9_]+)" ignored "${CMAKE_MATCH_2}")
+            list(APPEND sized_arrays "${CMAKE_MATCH_1}")
+        elseif(statement MATCHES "too_short\\('[^']*', *'([a-z0-9_]+)', *size\\([a-z0-9_]+\\), *'[^']*', *(.+), *'[^']*'\\)\\) *return$")
+            list(APPEND refusals "`size(${CMAKE_MATCH_1}) >= ${CMAKE_MATCH_2}`")
+        elseif(statement MATCHES "^end (subroutine|function)")
+            if(block STREQUAL "interfaces")
+                set(public ON)
+            elseif(default_public)
+                set(public ON)
+                if(procedure_name IN_LIST listed_private)
+                    set(public OFF)
+                endif()
+            else()
+                set(public OFF)
+                if(procedure_name IN_LIST listed_public)
+                    set(public ON)
+                endif()
+            endif()
+            if(public)
+                string(REPLACE ";" ", " call_arguments "${arguments}")
+                if(kind STREQUAL "function")
+                    if(result_type STREQUAL "real(kind=zv_real)")
+                        set(result_type "real(8)")
+                    endif()
+                    set(entry "#### ${procedure_name}\n\n`${procedure_name}(${call_arguments})`, a function of type ${result_type}\n\n")
+                else()
+                    set(entry "#### ${procedure_name}\n\n`call ${procedure_name}(${call_arguments})`\n\n")
+                endif()
+                describe_arguments("${arguments}" argument_text)
+                string(APPEND entry "${argument_text}")
+
+                # Counts: the procedure's comment, or else its size assignments.
+                if(NOT counts_comment STREQUAL "")
+                    string(REGEX MATCHALL "size\\([a-z0-9_]+" named "${counts_comment}")
+                    foreach(name IN LISTS named)
+                        string(REPLACE "size(" "" name "${name}")
+                        if(NOT name IN_LIST arguments)
+                            message(FATAL_ERROR "${procedure_name}: its counts comment measures ${name}, which is no argument")
+                        endif()
+                    endforeach()
+                    foreach(name IN LISTS sized_arrays)
+                        if(NOT counts_comment MATCHES "(^|[^a-z0-9_])${name}([^a-z0-9_]|$)")
+                            message(FATAL_ERROR "${procedure_name}: its counts comment does not name ${name}, whose size it takes")
+                        endif()
+                    endforeach()
+                    string(APPEND entry "- Counts: ${counts_comment}.\n")
+                elseif(NOT ambiguous_count STREQUAL "")
+                    message(FATAL_ERROR "${procedure_name}: ${ambiguous_count} is assigned more than one size; say which with a '! counts:' comment")
+                elseif(NOT size_assignments STREQUAL "")
+                    string(REPLACE ";" ", " counts "${size_assignments}")
+                    string(APPEND entry "- Counts: ${counts}.\n")
+                elseif(needs_counts AND NOT block STREQUAL "interfaces")
+                    message(FATAL_ERROR "${procedure_name} takes an array but says nothing of its counts: give it a '! counts:' comment")
+                endif()
+                if(NOT refusals STREQUAL "")
+                    string(REPLACE ";" ", " refused "${refusals}")
+                    string(APPEND entry "- Refused unless ${refused}.\n")
+                endif()
+                string(APPEND entry "\n")
+
+                if(block STREQUAL "interfaces")
+                    set(target interfaces)
+                else()
+                    set(target procedures)
+                endif()
+                if(family STREQUAL "")
+                    list(APPEND without_family ${procedure_name})
+                else()
+                    set(with_family ON)
+                endif()
+                if(NOT family STREQUAL shown_family_${target})
+                    string(APPEND ${target}_text "### ${family}\n\n")
+                    set(shown_family_${target} "${family}")
+                endif()
+                string(APPEND ${target}_text "${entry}")
+            endif()
+            foreach(argument IN LISTS arguments)
+                unset(type_of_${argument})
+            endforeach()
+            set(procedure_name "")
+        endif()
+    endforeach()
+    if(with_family AND NOT without_family STREQUAL "")
+        list(GET without_family 0 first)
+        message(FATAL_ERROR "${first} belongs to no family: give it a '! family:' line above it")
+    endif()
+    set(${prefix}_procedures "${procedures_text}" PARENT_SCOPE)
+    set(${prefix}_interfaces "${interfaces_text}" PARENT_SCOPE)
+    set(${prefix}_generics "${generics_text}" PARENT_SCOPE)
+endfunction()
+
+# The stubs on the README's list of unchecked stubs, each with the reason
+# the list gives and the arguments of its C++ signature.
+function(read_unchecked_stubs out)
+    file(READ "${SOURCE_DIR}/README.md" readme)
+    if(NOT readme MATCHES "<!-- unchecked stubs -->\n(.*)<!-- end of unchecked stubs -->")
+        message(FATAL_ERROR "README.md has no list of unchecked stubs")
+    endif()
+    string(REGEX MATCHALL "- [^\n]+" items "${CMAKE_MATCH_1}")
+    file(GLOB stub_sources "${SOURCE_DIR}/bindings/f95/stub/*.cpp")
+    set(stub_text "")
+    foreach(source IN LISTS stub_sources)
+        file(READ "${source}" source_text)
+        string(APPEND stub_text "${source_text}")
+    endforeach()
+    set(text "")
+    foreach(item IN LISTS items)
+        if(NOT item MATCHES "^- ([^:]+): (.+)$")
+            message(FATAL_ERROR "README.md: cannot read the unchecked stub line '${item}'")
+        endif()
+        set(reason "${CMAKE_MATCH_2}")
+        string(REGEX MATCHALL "`zv[a-z0-9_]+`" names "${CMAKE_MATCH_1}")
+        foreach(quoted IN LISTS names)
+            string(REPLACE "`" "" name "${quoted}")
+            if(NOT stub_text MATCHES "ZV_EXPORT ([a-z]+) ${name}_\\(([^)]*)\\)")
+                message(FATAL_ERROR "no stub ${name}_ in bindings/f95/stub")
+            endif()
+            set(result "${CMAKE_MATCH_1}")
+            string(REPLACE "," ";" parameters "${CMAKE_MATCH_2}")
+            set(arguments "")
+            foreach(parameter IN LISTS parameters)
+                string(REGEX REPLACE "/\\*|\\*/" " " parameter "${parameter}")
+                if(NOT parameter MATCHES "^ *(const )?(int|double|void) *\\* *([a-z0-9_]+) *$")
+                    message(FATAL_ERROR "${name}_: cannot describe the parameter '${parameter}'")
+                endif()
+                set(argument "${CMAKE_MATCH_3}")
+                if(CMAKE_MATCH_2 STREQUAL "void")
+                    set(type_of_${argument} "any type")
+                elseif(CMAKE_MATCH_2 STREQUAL "int")
+                    set(type_of_${argument} "integer, intent(in)")
+                else()
+                    set(type_of_${argument} "real(8), intent(in)")
+                endif()
+                list(APPEND arguments "${argument}")
+            endforeach()
+            string(REPLACE ";" ", " call_arguments "${arguments}")
+            if(result STREQUAL "void")
+                string(APPEND text "#### ${name}\n\n`call ${name}(${call_arguments})`\n\n")
+            elseif(result STREQUAL "int")
+                string(APPEND text "#### ${name}\n\n`${name}(${call_arguments})`, a function of type integer\n\n")
+            else()
+                message(FATAL_ERROR "${name}_: cannot describe its result ${result}")
+            endif()
+            set(procedure_name "${name}")
+            describe_arguments("${arguments}" argument_text)
+            string(APPEND text "${argument_text}- Unchecked: ${reason}\n\n")
+        endforeach()
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+read_routines(${module_dir}/zevrix.f90 zevrix)
+read_routines(${module_dir}/zevrixp.f90 zevrixp)
+read_routines(${module_dir}/zevrix_checked.f90 checked)
+read_routines(${module_dir}/zevrix_stubs.f90 stubs)
+read_routines(${SOURCE_DIR}/bindings/f95/configurable/zvparseopts.f90 parseopts)
+read_unchecked_stubs(unchecked)
+
+set(generic_table_head "| generic | specific forms |\n|---|---|\n")
+string(CONCAT document
+"# Routine reference
+
+Every routine a program calls, with its arguments, grouped by family.  This
+file is generated by `cmake/routines.cmake` from the declarations in
+`bindings/f95/module/` and `bindings/f95/configurable/`; do not edit it.
+After changing a routine, rewrite it with
+
+```sh
+cmake --build build/test --target routines          # in a configured test build
+cmake -DSOURCE_DIR=$PWD -P cmake/routines.cmake     # or without a build tree
+```
+
+The test `docs.routines` fails while this file differs from what the sources
+give.
+
+## How to read an entry
+
+- `real(8)` is the binding's real, the core's 8-byte double:
+  `real(kind=zevrix_real)` with `use zevrix_checked`, `real(kind=8)`
+  otherwise.  `integer` and `logical` are the default kinds, 4 bytes each.
+- `rank 1`, `rank 2`: any array or section of that rank, with any lower
+  bounds and strides (a strided section is copied for the call).
+- `dimension(...)`: an explicit-shape array (`dimension(6)`,
+  `dimension(nx, ny)`) or an assumed-size one (`dimension(*)`, whose length
+  a count argument or the entry gives), read in storage order from the
+  element passed.
+- `procedure`: a subroutine of the program's own, passed by name.
+- Counts: the counts a module procedure derives, and from which array.
+  \"Refused unless\" lists the other arrays the core reads that many
+  elements of: a call with a shorter one is reported through `zvabort` and
+  draws nothing.  Longer arrays give their first elements.
+
+## Contents
+
+- [Module `zevrix`](#module-zevrix)
+- [Module `zevrixp`](#module-zevrixp)
+- [Generic names of `zevrix_checked`](#generic-names-of-zevrix_checked)
+- [Stubs a program calls](#stubs-a-program-calls)
+- [Stubs without an interface](#stubs-without-an-interface)
+- [The option parser](#the-option-parser)
+- [Stubs beneath the module procedures](#stubs-beneath-the-module-procedures)
+
+## Module `zevrix`
+
+What `use zevrix` (or `use zevrix_checked`) gives, besides everything of
+`zevrixp`.  Generic names of the module:
+
+${generic_table_head}${zevrix_generics}
+${zevrix_procedures}## Module `zevrixp`
+
+Reached through `use zevrix`, which makes everything public in `zevrixp`
+visible.
+
+${zevrixp_procedures}## Generic names of `zevrix_checked`
+
+One name per family over its specific forms, which stay available; the
+forms differ in the number, type or rank of their arguments.
+
+${generic_table_head}${checked_generics}
+## Stubs a program calls
+
+The operations that take only scalars (and the two arrays of `zvpat` and
+`zvstyl`) are stubs, called directly with every argument by reference.
+`use zevrix_checked` declares each of them as below, so that the compiler
+checks every argument; under `use zevrix` they are external procedures
+without an interface, and nothing checks that the types are these.
+
+${checked_interfaces}## Stubs without an interface
+
+No module declares these stubs, since an argument may be of any type; they
+are called as external procedures in any program.
+
+${unchecked}## The option parser
+
+An external procedure of the module library, called without a module.
+
+${parseopts_procedures}## Stubs beneath the module procedures
+
+The stubs the module procedures call, with the counts, leading dimensions
+and text buffers they derive.  `use zevrix_checked` makes their interfaces
+visible, but a program calls the module procedures above.
+
+${stubs_interfaces}")
+string(REGEX REPLACE "\n\n\n+" "\n\n" document "${document}")
+string(REGEX REPLACE "\n+$" "\n" document "${document}")
+string(REPLACE "${semicolon}" ";" document "${document}")
+
+if(CHECK)
+    file(READ "${reference}" committed)
+    if(NOT committed STREQUAL document)
+        file(WRITE "${CHECK}" "${document}")
+        message(FATAL_ERROR "${reference} is out of date: compare it with ${CHECK}, "
+            "and rewrite it with 'cmake --build <build directory> --target routines' "
+            "or 'cmake -DSOURCE_DIR=${SOURCE_DIR} -P ${SOURCE_DIR}/cmake/routines.cmake'")
+    endif()
+else()
+    file(WRITE "${reference}" "${document}")
+endif()

@@ -72,18 +72,10 @@ void transpose(Source source, Destination destination, std::ptrdiff_t source_lin
         const std::ptrdiff_t k1 = std::min(k0 + source_tile, source_lines);
         for (std::ptrdiff_t m0 = 0; m0 < destination_lines; m0 += destination_tile) {
             const std::ptrdiff_t m1 = std::min(m0 + destination_tile, destination_lines);
-            // The next tile along the same source lines is fetched while
-            // this one is transposed.
-            const std::ptrdiff_t ahead = std::min(m1 + destination_tile, destination_lines);
             std::ptrdiff_t k = k0;
             for (; k + block <= k1; k += block) {
                 const double *s[block];
-                for (std::ptrdiff_t r = 0; r < block; ++r) {
-                    s[r] = source(k + r);
-                    for (std::ptrdiff_t p = m1; p < ahead; p += reals_per_line) {
-                        _mm_prefetch(reinterpret_cast<const char *>(s[r] + p), _MM_HINT_T0);
-                    }
-                }
+                for (std::ptrdiff_t r = 0; r < block; ++r) s[r] = source(k + r);
                 double *const b = buffer + (k - k0);
                 std::ptrdiff_t m = m0;
                 for (; m + block <= m1; m += block) {

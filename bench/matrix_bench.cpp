@@ -103,35 +103,44 @@ void whole_shades_call(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * m.bytes());
 }
 
-// Prints the usual table, and at the end each benchmark's throughput as a
-// ratio to memcpy's for the same shape.
+// Shapes in the order of registration, which is the order of the table.
+std::vector<std::string> &shape_labels() {
+    static std::vector<std::string> labels;
+    return labels;
+}
+
+// Prints the usual table, and at the end each conversion's throughput as a
+// ratio to memcpy's for the same shape, both from the medians of their
+// repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) {
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate ||
+                run.aggregate_name != "median") {
                 continue;
             }
             const std::string name = run.run_name.function_name;
             const std::size_t slash = name.find('/');
             if (slash == std::string::npos) continue;
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            seconds_[name.substr(slash + 1)][name.substr(0, slash)] = seconds;
+            seconds_[name.substr(slash + 1)][name.substr(0, slash)] = run.GetAdjustedRealTime();
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nThroughput as a ratio to memcpy of the same bytes:\n");
+        std::printf("\nThroughput as a ratio to memcpy of the same bytes (medians):\n");
         std::printf("%-12s %10s %10s %10s %10s\n", "shape", "loop", "convert", "baseline", "avx");
-        for (const auto &[shape, kinds] : seconds_) {
-            const auto floor = kinds.find("memcpy");
-            if (floor == kinds.end()) continue;
+        for (const std::string &shape : shape_labels()) {
+            const auto kinds = seconds_.find(shape);
+            if (kinds == seconds_.end()) continue;
+            const auto floor = kinds->second.find("memcpy");
+            if (floor == kinds->second.end()) continue;
             std::printf("%-12s", shape.c_str());
             for (const char *kind : {"loop", "convert", "baseline", "avx"}) {
-                const auto it = kinds.find(kind);
-                if (it == kinds.end()) {
+                const auto it = kinds->second.find(kind);
+                if (it == kinds->second.end()) {
                     std::printf(" %10s", "-");
                 } else {
                     std::printf(" %10.2f", floor->second / it->second);
@@ -145,33 +154,46 @@ private:
     std::map<std::string, std::map<std::string, double>> seconds_;
 };
 
+// Each case runs five times and reports its median; the repetitions of all
+// cases are interleaved in random order (unless the command line says
+// otherwise), so a change in the machine's load while the program runs
+// falls on memcpy and the conversions alike.
 void register_all() {
     std::vector<Shape> shapes;
     for (int n = 256; n <= 8192; n *= 2) shapes.push_back({n, n});
     shapes.push_back({10000, 100});
     shapes.push_back({100, 10000});
+    const auto repeated = [](benchmark::internal::Benchmark *b) {
+        b->Repetitions(5)->ReportAggregatesOnly(true);
+    };
     for (const Shape &shape : shapes) {
         const std::string label = shape.label();
-        benchmark::RegisterBenchmark(("memcpy/" + label).c_str(), memcpy_floor, shape);
-        benchmark::RegisterBenchmark(("loop/" + label).c_str(), conversion, shape,
-                                     Convert{matrixref::fortran_to_rows});
-        benchmark::RegisterBenchmark(
+        shape_labels().push_back(label);
+        repeated(benchmark::RegisterBenchmark(("memcpy/" + label).c_str(), memcpy_floor, shape));
+        repeated(benchmark::RegisterBenchmark(("loop/" + label).c_str(), conversion, shape,
+                                              Convert{matrixref::fortran_to_rows}));
+        repeated(benchmark::RegisterBenchmark(
             ("convert/" + label).c_str(), conversion, shape,
-            Convert{static_cast<Convert>(zvmatrix::fortran_to_rows)});
-        benchmark::RegisterBenchmark(("baseline/" + label).c_str(), conversion_with, shape,
-                                     zvmatrix::Kernel::baseline);
-        benchmark::RegisterBenchmark(("avx/" + label).c_str(), conversion_with, shape,
-                                     zvmatrix::Kernel::avx);
+            Convert{static_cast<Convert>(zvmatrix::fortran_to_rows)}));
+        repeated(benchmark::RegisterBenchmark(("baseline/" + label).c_str(), conversion_with,
+                                              shape, zvmatrix::Kernel::baseline));
+        repeated(benchmark::RegisterBenchmark(("avx/" + label).c_str(), conversion_with, shape,
+                                              zvmatrix::Kernel::avx));
     }
-    benchmark::RegisterBenchmark("zvshades07_/1024x1024", whole_shades_call)
-        ->Unit(benchmark::kMillisecond);
+    repeated(benchmark::RegisterBenchmark("zvshades07_/1024x1024", whole_shades_call)
+                 ->Unit(benchmark::kMillisecond));
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::vector<char *> arguments(argv, argv + argc);
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving.data());  // a later flag overrides it
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
     register_all();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,8 +1,8 @@
 // The blocked matrix conversions against the straightforward loops, bit for
 // bit, in both directions and with every kernel the processor has: shapes
 // around the tile and block sizes, leading dimensions beyond nx, empty and
-// single rows and columns, NaN payloads and -0.0; and positions beyond
-// 2^31 elements in a sparse mapping.
+// single rows and columns, NaN payloads and -0.0, a matrix of some MiB;
+// and positions beyond 2^31 elements in a sparse mapping.
 #include "matrix.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +169,29 @@ TEST_P(MatrixConversion, AConversionAndItsTransposeBackRestoreTheMatrix) {
             ASSERT_EQ(bits(back[at]), bits(fortran[at])) << "element (" << i << ", " << j << ")";
         }
     }
+}
+
+// Some MiB of destination, which the conversion writes with streaming
+// stores where whole cache lines allow; rows of 901 reals and columns of
+// 1207 begin at every position within a cache line, so each line gets its
+// own head and tail of ordinary stores.
+TEST_P(MatrixConversion, ALargeMatrixGivesTheLoopsBitsInBothDirections) {
+    const Shape s{1203, 901, 1207};
+    const std::vector<double> fortran = random_reals(fortran_size(s), 21);
+    Rows expected(s.nx, s.ny);
+    Rows got(s.nx, s.ny);
+
+    matrixref::fortran_to_rows(fortran.data(), s.nx, s.ny, s.ld, expected.rows.data());
+    zvmatrix::fortran_to_rows(fortran.data(), s.nx, s.ny, s.ld, got.rows.data(), GetParam());
+
+    EXPECT_TRUE(got.same_bits(expected)) << "rows, or the guards around them, differ";
+
+    std::vector<double> expected_back(fortran_size(s) + 5, from_bits(Rows::fill));
+    std::vector<double> back = expected_back;
+    matrixref::rows_to_fortran(got.rows.data(), s.nx, s.ny, s.ld, expected_back.data());
+    zvmatrix::rows_to_fortran(got.rows.data(), s.nx, s.ny, s.ld, back.data(), GetParam());
+
+    EXPECT_TRUE(same_bits(back, expected_back));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKernel, MatrixConversion,

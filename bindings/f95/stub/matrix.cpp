@@ -12,16 +12,24 @@ namespace {
 // A 4 x 4 block as four 2 x 2 blocks, each transposed in two registers.
 struct Sse2Block {
     static constexpr std::ptrdiff_t size = 4;
-    static void copy(const double *const *s, std::ptrdiff_t m, double *const *d,
-                     std::ptrdiff_t k) {
+    static void to_buffer(const double *const *s, std::ptrdiff_t m, double *b,
+                          std::ptrdiff_t stride) {
         for (std::ptrdiff_t r = 0; r < size; r += 2) {
             for (std::ptrdiff_t c = 0; c < size; c += 2) {
                 const __m128d upper = _mm_loadu_pd(s[r] + m + c);
                 const __m128d lower = _mm_loadu_pd(s[r + 1] + m + c);
-                _mm_storeu_pd(d[c] + k + r, _mm_unpacklo_pd(upper, lower));
-                _mm_storeu_pd(d[c + 1] + k + r, _mm_unpackhi_pd(upper, lower));
+                _mm_store_pd(b + c * stride + r, _mm_unpacklo_pd(upper, lower));
+                _mm_store_pd(b + (c + 1) * stride + r, _mm_unpackhi_pd(upper, lower));
             }
         }
+    }
+    static void copy(const double *from, double *to, std::ptrdiff_t n) {
+        std::ptrdiff_t j = 0;
+        for (; j + 2 <= n; j += 2) _mm_storeu_pd(to + j, _mm_loadu_pd(from + j));
+        for (; j < n; ++j) to[j] = from[j];
+    }
+    static void stream(const double *from, double *to, std::ptrdiff_t n) {
+        for (std::ptrdiff_t j = 0; j < n; j += 2) _mm_stream_pd(to + j, _mm_loadu_pd(from + j));
     }
 };
 

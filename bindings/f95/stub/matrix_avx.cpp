@@ -11,8 +11,8 @@ namespace {
 // half, then the halves exchanged.
 struct AvxBlock {
     static constexpr std::ptrdiff_t size = 4;
-    static void copy(const double *const *s, std::ptrdiff_t m, double *const *d,
-                     std::ptrdiff_t k) {
+    static void to_buffer(const double *const *s, std::ptrdiff_t m, double *b,
+                          std::ptrdiff_t stride) {
         const __m256d r0 = _mm256_loadu_pd(s[0] + m);
         const __m256d r1 = _mm256_loadu_pd(s[1] + m);
         const __m256d r2 = _mm256_loadu_pd(s[2] + m);
@@ -21,10 +21,28 @@ struct AvxBlock {
         const __m256d odd01 = _mm256_unpackhi_pd(r0, r1);
         const __m256d even23 = _mm256_unpacklo_pd(r2, r3);
         const __m256d odd23 = _mm256_unpackhi_pd(r2, r3);
-        _mm256_storeu_pd(d[0] + k, _mm256_permute2f128_pd(even01, even23, 0x20));
-        _mm256_storeu_pd(d[1] + k, _mm256_permute2f128_pd(odd01, odd23, 0x20));
-        _mm256_storeu_pd(d[2] + k, _mm256_permute2f128_pd(even01, even23, 0x31));
-        _mm256_storeu_pd(d[3] + k, _mm256_permute2f128_pd(odd01, odd23, 0x31));
+        _mm256_store_pd(b, _mm256_permute2f128_pd(even01, even23, 0x20));
+        _mm256_store_pd(b + stride, _mm256_permute2f128_pd(odd01, odd23, 0x20));
+        _mm256_store_pd(b + 2 * stride, _mm256_permute2f128_pd(even01, even23, 0x31));
+        _mm256_store_pd(b + 3 * stride, _mm256_permute2f128_pd(odd01, odd23, 0x31));
+    }
+    static void copy(const double *from, double *to, std::ptrdiff_t n) {
+        std::ptrdiff_t j = 0;
+        for (; j + 16 <= n; j += 16) {
+            const __m256d a = _mm256_loadu_pd(from + j);
+            const __m256d b = _mm256_loadu_pd(from + j + 4);
+            const __m256d c = _mm256_loadu_pd(from + j + 8);
+            const __m256d d = _mm256_loadu_pd(from + j + 12);
+            _mm256_storeu_pd(to + j, a);
+            _mm256_storeu_pd(to + j + 4, b);
+            _mm256_storeu_pd(to + j + 8, c);
+            _mm256_storeu_pd(to + j + 12, d);
+        }
+        for (; j + 4 <= n; j += 4) _mm256_storeu_pd(to + j, _mm256_loadu_pd(from + j));
+        for (; j < n; ++j) to[j] = from[j];
+    }
+    static void stream(const double *from, double *to, std::ptrdiff_t n) {
+        for (std::ptrdiff_t j = 0; j < n; j += 4) _mm256_stream_pd(to + j, _mm256_loadu_pd(from + j));
     }
 };
 

@@ -10,8 +10,11 @@
 #ifndef ZEVRIX_STUB_MATRIX_KERNEL_H
 #define ZEVRIX_STUB_MATRIX_KERNEL_H
 
+#include <xmmintrin.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace zvmatrix {
 namespace {
@@ -31,42 +34,82 @@ struct Table {
     Real *operator()(std::ptrdiff_t k) const { return lines[k]; }
 };
 
-// Lines per tile in each direction: 64 x 64 reals of the source and of the
-// destination (64 KiB) stay in the second-level cache while the tile's
-// blocks go through the registers.  Measured on power-of-two squares, 64
-// beat 16 and 32, and 8 x 8 blocks of AVX did no better than 4 x 4.
-constexpr std::ptrdiff_t tile = 64;
+// A tile is source_tile source lines by destination_tile destination lines.
+// It goes through a small buffer laid out like the destination: first the
+// source lines, a few at a time, each read along the whole tile, then each
+// buffer line copied to its destination line in one run.  Neither matrix
+// is ever walked across many lines at once, so lines a power of two apart,
+// which share a handful of cache sets, do not evict one another.  The
+// buffer (32 x 68 reals, 17 KiB) stays in the first-level cache; its lines
+// are not a power of two apart either.
+constexpr std::ptrdiff_t source_tile = 64;
+constexpr std::ptrdiff_t destination_tile = 32;
+constexpr std::ptrdiff_t buffer_stride = source_tile + 4;
 
-// Block::copy(s, m, d, k) sets d[c][k + r] = s[r][m + c] for r, c < Block::size.
+// A destination beyond this many bytes outgrows the second-level cache and
+// its share of the last: its whole cache lines are then written with
+// streaming stores, which do not read a line before writing it.  Measured,
+// they pay from 8 MiB on and cost at 2 MiB, where ordinary stores leave the
+// result in the cache for the caller.
+constexpr std::size_t streaming_bytes = std::size_t{4} << 20;
+
+constexpr std::uintptr_t cache_line = 64;
+constexpr std::ptrdiff_t reals_per_line = cache_line / sizeof(double);
+
+// Block::to_buffer(s, m, b, stride) sets b[c * stride + r] = s[r][m + c] for
+// r, c < Block::size, b aligned to Block::size reals.  Block::copy(from,
+// to, n) copies n reals; Block::stream(from, to, n) does so with streaming
+// stores, to on a cache line and n whole cache lines.
 template <typename Block, typename Source, typename Destination>
 void transpose(Source source, Destination destination, std::ptrdiff_t source_lines,
                std::ptrdiff_t destination_lines) {
     constexpr std::ptrdiff_t block = Block::size;
-    for (std::ptrdiff_t k0 = 0; k0 < source_lines; k0 += tile) {
-        const std::ptrdiff_t k1 = std::min(k0 + tile, source_lines);
-        for (std::ptrdiff_t m0 = 0; m0 < destination_lines; m0 += tile) {
-            const std::ptrdiff_t m1 = std::min(m0 + tile, destination_lines);
+    alignas(cache_line) double buffer[destination_tile * buffer_stride];
+    const bool streaming = static_cast<std::size_t>(source_lines) *
+                               static_cast<std::size_t>(destination_lines) * sizeof(double) >
+                           streaming_bytes;
+    for (std::ptrdiff_t k0 = 0; k0 < source_lines; k0 += source_tile) {
+        const std::ptrdiff_t k1 = std::min(k0 + source_tile, source_lines);
+        for (std::ptrdiff_t m0 = 0; m0 < destination_lines; m0 += destination_tile) {
+            const std::ptrdiff_t m1 = std::min(m0 + destination_tile, destination_lines);
             std::ptrdiff_t k = k0;
             for (; k + block <= k1; k += block) {
                 const double *s[block];
                 for (std::ptrdiff_t r = 0; r < block; ++r) s[r] = source(k + r);
+                double *const b = buffer + (k - k0);
                 std::ptrdiff_t m = m0;
                 for (; m + block <= m1; m += block) {
-                    double *d[block];
-                    for (std::ptrdiff_t c = 0; c < block; ++c) d[c] = destination(m + c);
-                    Block::copy(s, m, d, k);
+                    Block::to_buffer(s, m, b + (m - m0) * buffer_stride, buffer_stride);
                 }
                 for (; m < m1; ++m) {
-                    double *const d = destination(m);
-                    for (std::ptrdiff_t r = 0; r < block; ++r) d[k + r] = s[r][m];
+                    for (std::ptrdiff_t r = 0; r < block; ++r) b[(m - m0) * buffer_stride + r] = s[r][m];
                 }
             }
             for (; k < k1; ++k) {
                 const double *const s = source(k);
-                for (std::ptrdiff_t m = m0; m < m1; ++m) destination(m)[k] = s[m];
+                for (std::ptrdiff_t m = m0; m < m1; ++m) buffer[(m - m0) * buffer_stride + (k - k0)] = s[m];
+            }
+            const std::ptrdiff_t n = k1 - k0;
+            for (std::ptrdiff_t m = m0; m < m1; ++m) {
+                const double *const from = buffer + (m - m0) * buffer_stride;
+                double *const to = destination(m) + k0;
+                std::ptrdiff_t done = 0;
+                if (streaming) {
+                    const std::uintptr_t past_line = reinterpret_cast<std::uintptr_t>(to) % cache_line;
+                    const std::ptrdiff_t head = std::min<std::ptrdiff_t>(
+                        n, static_cast<std::ptrdiff_t>((cache_line - past_line) % cache_line /
+                                                       sizeof(double)));
+                    Block::copy(from, to, head);
+                    const std::ptrdiff_t lines = (n - head) / reals_per_line * reals_per_line;
+                    Block::stream(from + head, to + head, lines);
+                    done = head + lines;
+                }
+                Block::copy(from + done, to + done, n - done);
             }
         }
     }
+    // Streaming stores are weakly ordered: make them visible before return.
+    if (streaming) _mm_sfence();
 }
 
 // The two conversions over the kernel of one instruction set.

@@ -122,7 +122,7 @@ end module legend_drivers
 ! zvstripc with the C side's storage as its two logicals.  A plain external
 ! procedure, called as Fortran passes a logical, by reference: the storage
 ! may hold any bit pattern, and only zvstripc's conversion reads it.  The
-! texts are 'x spec  ', 'y spec ', 'pen 1  ' to 'pen 4  ', 'x label ',
+! texts are 'x opts  ', 'y opts ', 'pen 1  ' to 'pen 4  ', 'x label ',
 ! 'y label  ', 'top '; the numbers follow the pattern; id receives what the
 ! core writes.
 subroutine drive_zvstripc(y_ascl, acc, id)
@@ -134,7 +134,7 @@ subroutine drive_zvstripc(y_ascl, acc, id)
     character(len=7), dimension(4), parameter :: pens = (/ 'pen 1  ', 'pen 2  ', 'pen 3  ', &
         'pen 4  ' /)
 
-    call zvstripc(id, 'x spec  ', 'y spec ', 4.25_dp, 5.25_dp, 6.25_dp, 7.25_dp, 8.25_dp, &
+    call zvstripc(id, 'x opts  ', 'y opts ', 4.25_dp, 5.25_dp, 6.25_dp, 7.25_dp, 8.25_dp, &
                   9.25_dp, 10.25_dp, y_ascl, acc, 113, 114, (/ 15001, 15002, 15003, 15004 /), &
                   (/ 16001, 16002, 16003, 16004 /), pens, 'x label ', 'y label  ', 'top ')
 end subroutine drive_zvstripc

@@ -249,8 +249,8 @@ TEST_F(LegendProcedures, StripChartHandsNineTrimmedTextsAndTheFlagsAsOneOrZero) 
         ASSERT_EQ(call.args.size(), 20u);
         EXPECT_EQ(call.args[0].address, &id);
         EXPECT_EQ(id, 7);
-        EXPECT_EQ(call.args[1].text, "x spec");
-        EXPECT_EQ(call.args[2].text, "y spec");
+        EXPECT_EQ(call.args[1].text, "x opts");
+        EXPECT_EQ(call.args[2].text, "y opts");
         for (int p = 4; p <= 10; ++p) EXPECT_EQ(call.args[p - 1].real, p + 0.25) << p;
         EXPECT_EQ(call.args[10].integer, c.y_ascl);
         EXPECT_EQ(call.args[11].integer, c.acc);

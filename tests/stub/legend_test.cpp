@@ -449,7 +449,7 @@ TEST(StripChartStub, GathersTheFourPenLegendsInOrderAndPassesTheRest) {
     int integers[4] = {1, 0, 13, 14};
     int colline[4] = {21, 22, 23, 24};
     int styline[4] = {31, 32, 33, 34};
-    const char *texts[9] = {"x spec", "y spec", "pen 1", "pen 2", "pen 3",
+    const char *texts[9] = {"x opts", "y opts", "pen 1", "pen 2", "pen 3",
                             "pen 4",  "x",      "y",     "top"};
     std::vector<void *> args{&id, const_cast<char *>(texts[0]), const_cast<char *>(texts[1])};
     for (double &r : reals) args.push_back(&r);

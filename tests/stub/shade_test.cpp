@@ -327,7 +327,7 @@ TEST(ShadeRectangularFlag, FixedOrPassedOnUnchanged) {
 // it nor draws, and still releases the coordinate matrices it did get.  The
 // stand-in allocates each matrix before it logs it, so the first allocation
 // of the call is the data matrix's.
-TEST(ShadeAllocation, ARefusedDataMatrixIsNeitherFilledNorDrawn) {
+TEST(ShadeAllocation, ARefusedDataMatrixIsReportedNeitherFilledNorDrawn) {
     if (!heap_probe::available()) GTEST_SKIP() << "the allocator cannot be interposed here";
     Inputs in(5, 4, 7);
     const double *r = in.reals;
@@ -341,13 +341,14 @@ TEST(ShadeAllocation, ARefusedDataMatrixIsNeitherFilledNorDrawn) {
     heap_probe::refuse_next(0);
 
     EXPECT_EQ(call_names(), (std::vector<std::string>{"zvAlloc2dGrid", "zvAlloc2dGrid",
-                                                      "zvAlloc2dGrid", "zvFree2dGrid",
+                                                      "zvAlloc2dGrid", "zvabort", "zvFree2dGrid",
                                                       "zvFree2dGrid"}));
     const std::vector<Call> &log = zvcore::calls();
-    ASSERT_EQ(log.size(), 5u);
+    ASSERT_EQ(log.size(), 6u);
     EXPECT_EQ(log[0].result.address, nullptr) << "the refused data matrix";
-    EXPECT_EQ(log[3].args.at(0).address, log[1].result.address);
-    EXPECT_EQ(log[4].args.at(0).address, log[2].result.address);
+    EXPECT_EQ(log[3].args.at(0).text, "ZVSHADE27: Out of memory");
+    EXPECT_EQ(log[4].args.at(0).address, log[1].result.address);
+    EXPECT_EQ(log[5].args.at(0).address, log[2].result.address);
 }
 
 // Columns 2^20 reals apart, the last one 2^32 reals in: beyond what 4-byte

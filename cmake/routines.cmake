@@ -514,9 +514,15 @@ if(CHECK)
     file(READ "${reference}" committed)
     if(NOT committed STREQUAL document)
         file(WRITE "${CHECK}" "${document}")
-        message(FATAL_ERROR "${reference} is out of date: compare it with ${CHECK}, "
-            "and rewrite it with 'cmake --build <build directory> --target routines' "
-            "or 'cmake -DSOURCE_DIR=${SOURCE_DIR} -P ${SOURCE_DIR}/cmake/routines.cmake'")
+        # Indented lines are printed unwrapped, so long paths stay whole.
+        message(FATAL_ERROR "The routine reference is out of date:\n"
+            "  ${reference}\n"
+            "Compare it with\n"
+            "  ${CHECK}\n"
+            "and rewrite it with\n"
+            "  cmake --build <build directory> --target routines\n"
+            "or\n"
+            "  cmake -DSOURCE_DIR=${SOURCE_DIR} -P ${SOURCE_DIR}/cmake/routines.cmake")
     endif()
 else()
     file(WRITE "${reference}" "${document}")

@@ -42,7 +42,18 @@ struct AvxBlock {
         for (; j < n; ++j) to[j] = from[j];
     }
     static void stream(const double *from, double *to, std::ptrdiff_t n) {
-        for (std::ptrdiff_t j = 0; j < n; j += 4) _mm256_stream_pd(to + j, _mm256_loadu_pd(from + j));
+        std::ptrdiff_t j = 0;
+        for (; j + 16 <= n; j += 16) {
+            const __m256d a = _mm256_loadu_pd(from + j);
+            const __m256d b = _mm256_loadu_pd(from + j + 4);
+            const __m256d c = _mm256_loadu_pd(from + j + 8);
+            const __m256d d = _mm256_loadu_pd(from + j + 12);
+            _mm256_stream_pd(to + j, a);
+            _mm256_stream_pd(to + j + 4, b);
+            _mm256_stream_pd(to + j + 8, c);
+            _mm256_stream_pd(to + j + 12, d);
+        }
+        for (; j < n; j += 4) _mm256_stream_pd(to + j, _mm256_loadu_pd(from + j));
     }
 };
 

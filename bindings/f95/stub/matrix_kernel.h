@@ -79,10 +79,12 @@ void transpose(Source source, Destination destination, std::ptrdiff_t source_lin
                 // The processor's prefetchers lose track of so many lines
                 // read a short run at a time: ask for these lines' run of
                 // the next tile now, into the second-level cache.
-                const std::ptrdiff_t ahead = std::min(destination_tile, destination_lines - m1);
-                for (std::ptrdiff_t r = 0; r < block; ++r) {
-                    for (std::ptrdiff_t c = 0; c < ahead; c += reals_per_line) {
-                        _mm_prefetch(reinterpret_cast<const char *>(s[r] + m1 + c), _MM_HINT_T1);
+                // (Only a whole next tile: a fixed count the compiler unrolls.)
+                if (m1 + destination_tile <= destination_lines) {
+                    for (std::ptrdiff_t r = 0; r < block; ++r) {
+                        for (std::ptrdiff_t c = 0; c < destination_tile; c += reals_per_line) {
+                            _mm_prefetch(reinterpret_cast<const char *>(s[r] + m1 + c), _MM_HINT_T1);
+                        }
                     }
                 }
                 double *const b = buffer + (k - k0);

@@ -27,33 +27,33 @@ struct AvxBlock {
         _mm256_store_pd(b + 3 * stride, _mm256_permute2f128_pd(odd01, odd23, 0x31));
     }
     static void copy(const double *from, double *to, std::ptrdiff_t n) {
-        std::ptrdiff_t j = 0;
-        for (; j + 16 <= n; j += 16) {
-            const __m256d a = _mm256_loadu_pd(from + j);
-            const __m256d b = _mm256_loadu_pd(from + j + 4);
-            const __m256d c = _mm256_loadu_pd(from + j + 8);
-            const __m256d d = _mm256_loadu_pd(from + j + 12);
-            _mm256_storeu_pd(to + j, a);
-            _mm256_storeu_pd(to + j + 4, b);
-            _mm256_storeu_pd(to + j + 8, c);
-            _mm256_storeu_pd(to + j + 12, d);
-        }
-        for (; j + 4 <= n; j += 4) _mm256_storeu_pd(to + j, _mm256_loadu_pd(from + j));
+        std::ptrdiff_t j =
+            copy_fours(from, to, n, [](double *p, __m256d v) { _mm256_storeu_pd(p, v); });
         for (; j < n; ++j) to[j] = from[j];
     }
     static void stream(const double *from, double *to, std::ptrdiff_t n) {
+        copy_fours(from, to, n, [](double *p, __m256d v) { _mm256_stream_pd(p, v); });
+    }
+
+private:
+    // Copies four reals at a time, sixteen a step where it can, with the
+    // given store; returns how many it copied (n less n % 4).
+    template <typename Store>
+    static std::ptrdiff_t copy_fours(const double *from, double *to, std::ptrdiff_t n,
+                                     Store store) {
         std::ptrdiff_t j = 0;
         for (; j + 16 <= n; j += 16) {
             const __m256d a = _mm256_loadu_pd(from + j);
             const __m256d b = _mm256_loadu_pd(from + j + 4);
             const __m256d c = _mm256_loadu_pd(from + j + 8);
             const __m256d d = _mm256_loadu_pd(from + j + 12);
-            _mm256_stream_pd(to + j, a);
-            _mm256_stream_pd(to + j + 4, b);
-            _mm256_stream_pd(to + j + 8, c);
-            _mm256_stream_pd(to + j + 12, d);
+            store(to + j, a);
+            store(to + j + 4, b);
+            store(to + j + 8, c);
+            store(to + j + 12, d);
         }
-        for (; j < n; j += 4) _mm256_stream_pd(to + j, _mm256_loadu_pd(from + j));
+        for (; j + 4 <= n; j += 4) store(to + j, _mm256_loadu_pd(from + j));
+        return j;
     }
 };
 

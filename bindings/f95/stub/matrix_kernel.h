@@ -83,7 +83,8 @@ void transpose(Source source, Destination destination, std::ptrdiff_t source_lin
                 if (m1 + destination_tile <= destination_lines) {
                     for (std::ptrdiff_t r = 0; r < block; ++r) {
                         for (std::ptrdiff_t c = 0; c < destination_tile; c += reals_per_line) {
-                            _mm_prefetch(reinterpret_cast<const char *>(s[r] + m1 + c), _MM_HINT_T1);
+                            _mm_prefetch(reinterpret_cast<const char *>(s[r] + m1 + c),
+                                         _MM_HINT_T1);
                         }
                     }
                 }

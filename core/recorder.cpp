@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ struct State {
     int busy = 0;
     std::FILE *trace = nullptr;
     bool trace_opened = false;
+    bool stream_open = false;  // between zvinit (or zvstart) and zvend
+    bool reported_drawing_before_init = false;
 };
 
 State &state() {
@@ -221,7 +224,44 @@ void trace_call(const Call &call) {
     std::fflush(stream);
 }
 
+// The entry points that draw: a sound core draws them only on a stream that
+// zvinit or zvstart has opened.
+bool draws(const std::string &name) {
+    static const std::set<std::string> drawing = {
+        "c_zvadv",    "c_zvarc",     "c_zvaxes",      "c_zvbin",     "c_zvbop",      "c_zvbox",
+        "c_zvbox3",   "c_zvclear",   "c_zvcolorbar",  "c_zvenv",     "c_zvenv0",     "c_zveop",
+        "c_zverrx",   "c_zverry",    "c_zvfill",      "c_zvfill3",   "c_zvgradient", "c_zvhist",
+        "c_zvimage",  "c_zvimagefr", "c_zvjoin",      "c_zvlab",     "c_zvlegend",   "c_zvline",
+        "c_zvline3",  "c_zvmap",     "c_zvmeridians", "c_zvmtex",    "c_zvmtex3",    "c_zvot3dc",
+        "c_zvpath",   "c_zvpoin",    "c_zvpoin3",     "c_zvpoly3",   "c_zvptex",     "c_zvptex3",
+        "c_zvshade",  "c_zvshades",  "c_zvstring",    "c_zvstring3", "c_zvstripa",   "c_zvstripc",
+        "c_zvsurf3d", "c_zvsym",     "c_zvw3d",       "zvfcont",     "zvfvect",
+    };
+    return drawing.count(name) > 0;
+}
+
+// Follows the stream through the calls and reports, once per program, the
+// first call that draws while none is open: such a program gets no picture.
+void follow_stream(State &s, const std::string &name) {
+    if (name == "c_zvinit" || name == "c_zvstart") {
+        s.stream_open = true;
+    } else if (name == "c_zvend" || name == "c_zvend1") {
+        s.stream_open = false;
+    } else if (!s.stream_open && !s.reported_drawing_before_init && draws(name)) {
+        s.reported_drawing_before_init = true;
+        const std::string operation = name.rfind("c_", 0) == 0 ? name.substr(2) : name;
+        report(operation + ": called before zvinit, so nothing is drawn");
+    }
+}
+
 }  // namespace
+
+void report(const std::string &message) {
+    const std::size_t end = message.find_last_not_of('\n');
+    const std::string line = end == std::string::npos ? std::string() : message.substr(0, end + 1);
+    std::fprintf(stderr, "zevrix: %s\n", line.c_str());
+    std::fflush(stderr);
+}
 
 Busy::Busy() { ++state().busy; }
 Busy::~Busy() { --state().busy; }
@@ -233,6 +273,7 @@ void record(const char *name, std::vector<Value> args, Value result) {
     if (s.busy > 0) return;
     s.log.push_back(Call{name, std::move(args), std::move(result)});
     trace_call(s.log.back());
+    follow_stream(s, s.log.back().name);
     Busy drawing;
     draw(s.log.back());
 }

@@ -34,6 +34,9 @@ struct State {
     int busy = 0;
     std::FILE *trace = nullptr;
     bool trace_opened = false;
+    bool raw_addresses = false;  // ZEVRIX_TRACE_ADDRESSES=raw
+    // Each address the trace has shown and its label, in order of first appearance.
+    std::map<const void *, std::size_t> address_labels;
     bool stream_open = false;  // between zvinit (or zvstart) and zvend
     bool reported_drawing_before_init = false;
 };
@@ -58,14 +61,24 @@ void trace_number(std::string &line, double value) {
     line += buffer;
 }
 
+// An address is shown by its label, @1, @2, ... in order of first
+// appearance, the same address keeping its label for the run, so that two
+// runs of one program give the same trace; ZEVRIX_TRACE_ADDRESSES=raw shows
+// the address itself.
 void trace_address(std::string &line, const void *where) {
     if (where == nullptr) {
         line += "null";
         return;
     }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "@%" PRIxPTR, reinterpret_cast<std::uintptr_t>(where));
-    line += buffer;
+    State &s = state();
+    if (s.raw_addresses) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "@%" PRIxPTR, reinterpret_cast<std::uintptr_t>(where));
+        line += buffer;
+        return;
+    }
+    const auto label = s.address_labels.emplace(where, s.address_labels.size() + 1).first->second;
+    line += '@' + std::to_string(label);
 }
 
 // The first limit elements, then how many there are in all.
@@ -193,6 +206,8 @@ std::FILE *trace_stream() {
     if (!s.trace_opened) {
         s.trace_opened = true;
         const char *target = std::getenv("ZEVRIX_TRACE");
+        const char *addresses = std::getenv("ZEVRIX_TRACE_ADDRESSES");
+        s.raw_addresses = addresses != nullptr && std::strcmp(addresses, "raw") == 0;
         if (target != nullptr && std::strcmp(target, "-") == 0) {
             s.trace = stderr;
         } else if (target != nullptr && *target != '\0') {
@@ -206,12 +221,24 @@ std::FILE *trace_stream() {
     return s.trace;
 }
 
-void trace_call(const Call &call) {
+// The parameter names of each entry point, as core.h declares them.
+const std::vector<std::string> &parameter_names(const std::string &name) {
+    static const std::map<std::string, std::vector<std::string>> names = {
+#include "parameter_names.inc"
+    };
+    static const std::vector<std::string> none;
+    const auto found = names.find(name);
+    return found == names.end() ? none : found->second;
+}
+
+// One line per call, each argument under its name: c_zvline(n=3, x=[...], y=[...]).
+void trace_call(const Call &call, const std::vector<std::string> &names) {
     std::FILE *stream = trace_stream();
     if (stream == nullptr) return;
     std::string line = call.name + '(';
     for (std::size_t i = 0; i < call.args.size(); ++i) {
         if (i > 0) line += ", ";
+        line += names[i] + '=';
         trace_value(line, call.args[i]);
     }
     line += ')';
@@ -271,8 +298,15 @@ Registered &registered() { return state().registered; }
 void record(const char *name, std::vector<Value> args, Value result) {
     State &s = state();
     if (s.busy > 0) return;
+    // Every entry point records one value per parameter of its declaration.
+    const std::vector<std::string> &names = parameter_names(name);
+    if (names.size() != args.size()) {
+        std::fprintf(stderr, "stand-in core: %s recorded %zu arguments, core.h declares %zu\n",
+                     name, args.size(), names.size());
+        std::abort();
+    }
     s.log.push_back(Call{name, std::move(args), std::move(result)});
-    trace_call(s.log.back());
+    trace_call(s.log.back(), names);
     follow_stream(s, s.log.back().name);
     Busy drawing;
     draw(s.log.back());

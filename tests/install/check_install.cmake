@@ -14,11 +14,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/install_steps.cmake)
 # standard error, and checks that its calls reached the core.
 function(run_in_empty_environment program)
     run(env -i ZEVRIX_TRACE=- ${program})
-    if(NOT last_output MATCHES "c_zvline\\(3, \\[1, 3, 5\\], \\[2, 4, 6\\]\\)")
+    if(NOT last_output MATCHES "c_zvline\\(n=3, x=\\[1, 3, 5\\], y=\\[2, 4, 6\\]\\)")
         message(FATAL_ERROR "${program}: the installed binding did not reach the core as expected:\n"
                             "${last_output}")
     endif()
-    if(NOT last_output MATCHES "c_zvlab\\(\"x\", \"y\", \"installed\"\\)")
+    if(NOT last_output MATCHES "c_zvlab\\(xlabel=\"x\", ylabel=\"y\", title=\"installed\"\\)")
         message(FATAL_ERROR "${program}: the text did not reach the core as expected:\n"
                             "${last_output}")
     endif()

@@ -538,7 +538,7 @@ module zevrix_checked
     !     call zvscol0a(5, 255, 128, 0, 0.5_zevrix_real)    ! half-transparent orange
     !     call zvcol0(5)
     !     call zvarc(5.0_zevrix_real, 2.5_zevrix_real, 2.0_zevrix_real, 1.0_zevrix_real, &
-    !                0.0_zevrix_real, 360.0_zevrix_real, 0.0_zevrix_real, .false.)
+    !                0.0_zevrix_real, 360.0_zevrix_real, 0.0_zevrix_real, 0)
     !     call zvpath(10, 1.0_zevrix_real, 1.0_zevrix_real, 9.0_zevrix_real, 4.0_zevrix_real)
     interface
         !> Sets the background colour with an opacity.
@@ -627,7 +627,7 @@ module zevrix_checked
         !> a, b: the half-axes along x and y.
         !> angle1, angle2: the start and end of the arc, in degrees.
         !> rotate: the turn of the ellipse, in degrees.
-        !> fill: true to fill the sector.
+        !> fill: 1 to fill the sector, 0 to draw the arc alone.
         subroutine zvarc(x, y, a, b, angle1, angle2, rotate, fill)
             use zevrix_kinds, only: zv_real
             integer, intent(in) :: fill
@@ -638,7 +638,7 @@ module zevrix_checked
         !> scale: days per world unit.
         !> offset1, offset2: the offset of the scale, in two parts for precision.
         !> ccontrol: the core's calendar control bits.
-        !> ifbtime_offset: true to take the offset from the broken-down time that follows.
+        !> ifbtime_offset: 1 to take the offset from the broken-down time that follows, 0 not.
         !> year, month, day, hour, minute: the broken-down time of the offset (month from 0).
         !> sec: the seconds of the offset.
         subroutine zvconfigtime(scale, offset1, offset2, ccontrol, ifbtime_offset, year, month, &

@@ -611,7 +611,8 @@ module zevrix_checked
             real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax
         end subroutine zvenv
 
-        !> Sets up a standard plot as zvenv, without clearing the sub-page first.
+        !> Sets up a standard plot as zvenv; a real core clears the current sub-page in place of
+        !>   advancing to the next one (the stand-in advances for both).
         !> xmin, xmax, ymin, ymax: the window, in world coordinates.
         !> just: 0 the window fills the viewport, 1 one unit as long in x as in y.
         !> axis: -2 nothing more, -1 the box edges, 0 box with ticks and numbers, 1 also lines through

@@ -346,9 +346,39 @@ TEST(ShadeAllocation, ARefusedDataMatrixIsReportedNeitherFilledNorDrawn) {
     const std::vector<Call> &log = zvcore::calls();
     ASSERT_EQ(log.size(), 6u);
     EXPECT_EQ(log[0].result.address, nullptr) << "the refused data matrix";
-    EXPECT_EQ(log[3].args.at(0).text, "ZVSHADE27: Out of memory");
+    EXPECT_EQ(log[3].args.at(0).text, "zvshade27: out of memory");
     EXPECT_EQ(log[4].args.at(0).address, log[1].result.address);
     EXPECT_EQ(log[5].args.at(0).address, log[2].result.address);
+}
+
+// Every stub is refused in its own name, as a program calls it, when its data
+// matrix cannot be made.
+TEST(ShadeAllocation, EachStubIsRefusedInItsOwnName) {
+    if (!heap_probe::available()) GTEST_SKIP() << "the allocator cannot be interposed here";
+    const struct {
+        int stub;  // index into shade_stubs
+        const char *message;
+    } cases[] = {
+        {0, "zvshade07: out of memory"},  {1, "zvshade17: out of memory"},
+        {2, "zvshade27: out of memory"},  {3, "zvshade7: out of memory"},
+        {4, "zvshades07: out of memory"}, {5, "zvshades17: out of memory"},
+        {6, "zvshades27: out of memory"}, {7, "zvshades7: out of memory"},
+    };
+    for (const auto &r : cases) {
+        const Case &c = shade_stubs[r.stub];
+        SCOPED_TRACE(c.stub);
+        zvcore::clear();
+        Inputs in(5, 4, 7);
+        const std::vector<void *> arguments = in.arguments(c);
+        const std::string name = c.stub;
+        ASSERT_NE(stubcall::find(name), nullptr);  // looked up before the refusal
+        heap_probe::refuse_next(1);
+        stubcall::call(name, arguments);
+        heap_probe::refuse_next(0);
+        ASSERT_EQ(zvcore::count("zvabort"), 1u);
+        EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text, r.message);
+        EXPECT_EQ(zvcore::count(c.multi ? "c_zvshades" : "c_zvshade"), 0u);
+    }
 }
 
 // Columns 2^20 reals apart, the last one 2^32 reals in: beyond what 4-byte

@@ -22,8 +22,8 @@ namespace {
 // order they were made, each with its own extents, when the call is over.
 class Matrices {
 public:
-    // failure_message is handed to zvabort when a matrix is not provided.
-    explicit Matrices(const char *failure_message) : failure_message_(failure_message) {}
+    // stub, the __func__ of the stub, is refused when a matrix is not provided.
+    explicit Matrices(const char *stub) : stub_(stub) {}
 
     ~Matrices() {
         for (std::size_t k = 0; k < count_; ++k) {
@@ -51,7 +51,7 @@ public:
     // True when every matrix asked for was provided.  Otherwise the failure
     // is reported, and the core must not be called.
     bool provided_or_reported() const {
-        if (!provided_) zvabort(failure_message_);
+        if (!provided_) zvrefuse(stub_, "out of memory");
         return provided_;
     }
 
@@ -68,7 +68,7 @@ private:
         return rows;
     }
 
-    const char *failure_message_;
+    const char *stub_;
     Made made_[3] = {};
     std::size_t count_ = 0;
     bool provided_ = true;
@@ -93,7 +93,7 @@ ZV_EXPORT void zvimagef95_(const double *z, const int *nx, const int *ny, const 
                            const double *xmax, const double *ymin, const double *ymax,
                            const double *zmin, const double *zmax, const double *dxmin,
                            const double *dxmax, const double *dymin, const double *dymax) {
-    Matrices matrices("ZVIMAGE: Out of memory");
+    Matrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *nx);
     if (!matrices.provided_or_reported()) return;
     c_zvimage(data, *nx, *ny, *xmin, *xmax, *ymin, *ymax, *zmin, *zmax, *dxmin, *dxmax, *dymin,
@@ -106,7 +106,7 @@ ZV_EXPORT void zvimagefr07_(const double *z, const int *nx, const int *ny, const
                             const double *xmax, const double *ymin, const double *ymax,
                             const double *zmin, const double *zmax, const double *valuemin,
                             const double *valuemax, const int *ld) {
-    Matrices matrices("ZVIMAGEFR07: Out of memory");
+    Matrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr0,
             nullptr);
@@ -118,7 +118,7 @@ ZV_EXPORT void zvimagefr17_(const double *z, const int *nx, const int *ny, const
                             const double *zmin, const double *zmax, const double *valuemin,
                             const double *valuemax, const double *xg, const double *yg,
                             const int *ld) {
-    Matrices matrices("ZVIMAGEFR17: Out of memory");
+    Matrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     ZvCoordGrid corners{xg, yg, nullptr, *nx + 1, *ny + 1};
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr1,
@@ -132,7 +132,7 @@ ZV_EXPORT void zvimagefr27_(const double *z, const int *nx, const int *ny, const
                             const double *zmin, const double *zmax, const double *valuemin,
                             const double *valuemax, const double *xg, const double *yg,
                             const int *ld) {
-    Matrices matrices("ZVIMAGEFR27: Out of memory");
+    Matrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     const double *const *x = matrices.copy(xg, *nx + 1, *ny + 1, *ld + 1);
     const double *const *y = matrices.copy(yg, *nx + 1, *ny + 1, *ld + 1);
@@ -146,7 +146,7 @@ ZV_EXPORT void zvimagefr7_(const double *z, const int *nx, const int *ny, const 
                            const double *xmax, const double *ymin, const double *ymax,
                            const double *zmin, const double *zmax, const double *valuemin,
                            const double *valuemax, const double *tr, const int *ld) {
-    Matrices matrices("ZVIMAGEFR7: Out of memory");
+    Matrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax},
             zvstub::zvtr_affine, zvstub::coefficients(tr));
@@ -160,7 +160,7 @@ ZV_EXPORT void zvimagefr7_(const double *z, const int *nx, const int *ny, const 
 ZV_EXPORT void zvgriddataf95_(const double *x, const double *y, const double *z, const int *npts,
                               const double *xg, const int *gx, const double *yg, const int *gy,
                               double *result, const int *type, const double *data) {
-    Matrices matrices("ZVGRIDDATA: Out of memory");
+    Matrices matrices(__func__);
     double **grid = matrices.blank(*gx, *gy);
     if (!matrices.provided_or_reported()) return;
     c_zvgriddata(x, y, z, *npts, xg, *gx, yg, *gy, grid, *type, *data);

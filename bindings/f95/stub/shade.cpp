@@ -66,12 +66,12 @@ struct Range {
     const double *max_width;
 };
 
-// Each stub names itself in the message of a matrix the core could not
-// provide, as in "ZVSHADE27: Out of memory": then nothing is drawn.
-void shade(const char *refusal, const Copies &copies, const int *nx, const int *ny,
+// Each stub (its __func__) is refused when the core could not provide a
+// matrix, as in "zvshade27: out of memory": then nothing is drawn.
+void shade(const char *stub, const Copies &copies, const int *nx, const int *ny,
            const Range &r, int rectangular, ZvTransform transform, void *transform_data) {
     if (!copies.complete()) {
-        zvabort(refusal);
+        zvrefuse(stub, "out of memory");
         return;
     }
     c_zvshade(copies.data(), *nx, *ny, nullptr, *r.xmin, *r.xmax, *r.ymin, *r.ymax, *r.shade_min,
@@ -90,11 +90,11 @@ struct Levels {
     const double *contour_width;
 };
 
-void shades(const char *refusal, const Copies &copies, const int *nx, const int *ny,
+void shades(const char *stub, const Copies &copies, const int *nx, const int *ny,
             const Levels &l, const int *rectangular, ZvTransform transform,
             void *transform_data) {
     if (!copies.complete()) {
-        zvabort(refusal);
+        zvrefuse(stub, "out of memory");
         return;
     }
     c_zvshades(copies.data(), *nx, *ny, nullptr, *l.xmin, *l.xmax, *l.ymin, *l.ymax, l.levels,
@@ -115,7 +115,7 @@ ZV_EXPORT void zvshade07_(const double *z, const int *nx, const int *ny, const v
                           const double *min_width, const int *max_colour, const double *max_width,
                           const int *ld) {
     const Copies copies(z, *nx, *ny, *ld);
-    shade("ZVSHADE07: Out of memory", copies, nx, ny,
+    shade(__func__, copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
           1, nullptr, nullptr);
@@ -130,7 +130,7 @@ ZV_EXPORT void zvshade17_(const double *z, const int *nx, const int *ny, const v
                           const double *xg, const double *yg, const int *ld) {
     const Copies copies(z, *nx, *ny, *ld);
     ZvCoordGrid coordinates{xg, yg, nullptr, *nx, *ny};
-    shade("ZVSHADE17: Out of memory", copies, nx, ny,
+    shade(__func__, copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
           1, zvtr1, &coordinates);
@@ -145,7 +145,7 @@ ZV_EXPORT void zvshade27_(const double *z, const int *nx, const int *ny, const v
                           const double *xg, const double *yg, const int *ld) {
     const Copies copies(z, xg, yg, *nx, *ny, *ld);
     ZvCoordGrid2 coordinates = copies.coordinates();
-    shade("ZVSHADE27: Out of memory", copies, nx, ny,
+    shade(__func__, copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
           0, zvtr2, &coordinates);
@@ -159,7 +159,7 @@ ZV_EXPORT void zvshade7_(const double *z, const int *nx, const int *ny, const vo
                          const int *max_colour, const double *max_width, const double *tr,
                          const int *ld) {
     const Copies copies(z, *nx, *ny, *ld);
-    shade("ZVSHADE7: Out of memory", copies, nx, ny,
+    shade(__func__, copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
           1, zvstub::zvtr_affine, zvstub::coefficients(tr));
@@ -175,7 +175,7 @@ ZV_EXPORT void zvshades07_(const double *z, const int *nx, const int *ny,
                            const int *contour_colour, const double *contour_width, const int *ld,
                            const int *rectangular) {
     const Copies copies(z, *nx, *ny, *ld);
-    shades("ZVSHADES07: Out of memory", copies, nx, ny,
+    shades(__func__, copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, nullptr, nullptr);
 }
@@ -189,7 +189,7 @@ ZV_EXPORT void zvshades17_(const double *z, const int *nx, const int *ny,
                            const int *rectangular) {
     const Copies copies(z, *nx, *ny, *ld);
     ZvCoordGrid coordinates{xg, yg, nullptr, *nx, *ny};
-    shades("ZVSHADES17: Out of memory", copies, nx, ny,
+    shades(__func__, copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, zvtr1, &coordinates);
 }
@@ -203,7 +203,7 @@ ZV_EXPORT void zvshades27_(const double *z, const int *nx, const int *ny,
                            const int *rectangular) {
     const Copies copies(z, xg, yg, *nx, *ny, *ld);
     ZvCoordGrid2 coordinates = copies.coordinates();
-    shades("ZVSHADES27: Out of memory", copies, nx, ny,
+    shades(__func__, copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, zvtr2, &coordinates);
 }
@@ -215,7 +215,7 @@ ZV_EXPORT void zvshades7_(const double *z, const int *nx, const int *ny,
                           const double *contour_width, const double *tr, const int *ld,
                           const int *rectangular) {
     const Copies copies(z, *nx, *ny, *ld);
-    shades("ZVSHADES7: Out of memory", copies, nx, ny,
+    shades(__func__, copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, zvstub::zvtr_affine, zvstub::coefficients(tr));
 }

@@ -124,7 +124,8 @@ ZV_EXPORT void zvot3df95_(const double *x, const double *y, const double *z, con
 ZV_EXPORT void zvsurf3df95_(const double *x, const double *y, const double *z, const int *nx,
                             const int *ny, const int *option, const double *levels,
                             const int *nlevels, const int *ld) {
+    // The one refusal of the stubs whose text is fixed, name and all.
     if (!surf3d_with_checked_rows(x, y, z, *nx, *ny, *option, levels, *nlevels, *ld)) {
-        zvabort("ZVSURF3D: Out of memory");
+        zvrefuse("ZVSURF3D", "Out of memory");
     }
 }

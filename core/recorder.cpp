@@ -64,7 +64,9 @@ void trace_number(std::string &line, double value) {
 // An address is shown by its label, @1, @2, ... in order of first
 // appearance, the same address keeping its label for the run, so that two
 // runs of one program give the same trace; ZEVRIX_TRACE_ADDRESSES=raw shows
-// the address itself.
+// the address itself.  A matrix the core frees loses its label (see
+// trace_call): whether the allocator hands its block out again is not the
+// same from run to run.
 void trace_address(std::string &line, const void *where) {
     if (where == nullptr) {
         line += "null";
@@ -249,6 +251,7 @@ void trace_call(const Call &call, const std::vector<std::string> &names) {
     line += '\n';
     std::fputs(line.c_str(), stream);
     std::fflush(stream);
+    if (call.name == "zvFree2dGrid") state().address_labels.erase(call.args.at(0).address);
 }
 
 // The entry points that draw: a sound core draws them only on a stream that

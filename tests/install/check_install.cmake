@@ -1,6 +1,7 @@
 # Usage: cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch>
 #              -DSOURCE_DIR=<consumer project> -DFortran_COMPILER=<compiler>
 #              -DPKG_CONFIG=<pkg-config> -DPKG_CONFIG_DIR=<its directory below the prefix>
+#              [-DEMULATOR=<command that runs the program, in a cross build>]
 #              -P check_install.cmake
 # Installs the build into a fresh prefix and builds the consumer program
 # twice against it, once by a CMake project with find_package and once by
@@ -13,7 +14,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/install_steps.cmake)
 # Runs the program with nothing in its environment but the trace to
 # standard error, and checks that its calls reached the core.
 function(run_in_empty_environment program)
-    run(env -i ZEVRIX_TRACE=- ${program})
+    run(env -i ZEVRIX_TRACE=- ${EMULATOR} ${program})
     if(NOT last_output MATCHES "c_zvline\\(3, \\[1, 3, 5\\], \\[2, 4, 6\\]\\)")
         message(FATAL_ERROR "${program}: the installed binding did not reach the core as expected:\n"
                             "${last_output}")

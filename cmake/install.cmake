@@ -29,7 +29,6 @@ set_target_properties(zevrixf95d PROPERTIES OUTPUT_NAME zevrixf95d${zevrix_fortr
 set(ZEVRIX_PKGCONFIG_NAME zevrix-f95${zevrix_fortran_suffix})
 set(ZEVRIX_INSTALL_MODULEDIR ${CMAKE_INSTALL_INCLUDEDIR}/zevrix/f95${ZEVRIX_MODULE_SUBDIRECTORY})
 set(ZEVRIX_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zevrix-f95)
-set(ZEVRIX_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 # A core built here (the stand-in) goes to a directory of its own below the
 # library directory, where no program that looks for a real core finds it.
 set(ZEVRIX_INSTALL_COREDIR ${CMAKE_INSTALL_LIBDIR}/zevrix)
@@ -86,6 +85,7 @@ if(ZEVRIX_CORE_LIBRARY)
     set_target_properties(zevrixf95cd PROPERTIES INSTALL_RPATH "${zevrix_core_directory}")
 else()
     set_target_properties(zevrixf95cd PROPERTIES INSTALL_RPATH "$ORIGIN/zevrix")
+    # zevrix::core in the package, which the static stub library links.
     set_target_properties(zevrixd PROPERTIES EXPORT_NAME core)
     install(TARGETS zevrixd EXPORT zevrix-f95-stubs
         LIBRARY DESTINATION ${ZEVRIX_INSTALL_COREDIR} COMPONENT Runtime)
@@ -141,11 +141,12 @@ list(TRANSFORM ZEVRIX_CXX_RUNTIME PREPEND -l OUTPUT_VARIABLE zevrix_cxx_runtime_
 list(APPEND zevrix_runtime_flags ${zevrix_cxx_runtime_flags})
 list(REMOVE_DUPLICATES zevrix_runtime_flags)
 list(JOIN zevrix_runtime_flags " " ZEVRIX_PKGCONFIG_RUNTIME)
-# Its paths are relative to the file's own directory where they lie below
-# the prefix (GNUInstallDirs gives them relative, unless set absolute).
-# Whether the library directory needs a run path is known only when
-# installing, as is the prefix (cmake --install --prefix): the file is
-# written then, from the template configured now.
+# The file lies in <libdir>/pkgconfig.  Its paths are relative to its own
+# directory (${pcfiledir}) where they lie below the prefix, as GNUInstallDirs
+# gives them; an absolute CMAKE_INSTALL_LIBDIR or CMAKE_INSTALL_INCLUDEDIR
+# stands as given.  The prefix (cmake --install --prefix) and with it
+# whether the library directory needs a run path are known only when
+# installing: the file is written then, from the template configured now.
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
     set(ZEVRIX_PKGCONFIG_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
 else()

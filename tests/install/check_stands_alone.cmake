@@ -2,12 +2,13 @@
 #              -DPKG_CONFIG_NAME=<the package's pkg-config name> -P check_stands_alone.cmake
 # The installation stands alone.  The build is installed into a prefix and,
 # staged with DESTDIR, into /usr; no installed file names the build tree
-# (run paths read with readelf, every other file searched as text), and the
-# stand-in core lies in a directory of its own.  The consumer program is
-# built against both, by a CMake project with find_package and by the
-# compiler alone with the flags pkg-config gives.  Then the build's library
-# directory is renamed and every consumer runs in an empty environment; the
-# prefix is moved, and consumers built from its new place run too.
+# (run paths read with readelf, every other file searched as text, module
+# files uncompressed), and the stand-in core lies in a directory of its own.
+# The consumer program is built against both, by a CMake project with
+# find_package and by the compiler alone with the flags pkg-config gives.
+# Then the build's library directory is renamed and every consumer runs in
+# an empty environment; the prefix is moved, and consumers built from its
+# new place run too.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_steps.cmake)
 set(prefix ${WORK_DIR}/prefix)
@@ -69,7 +70,12 @@ function(check_installed_tree root)
                                     "not [${expected}]")
             endif()
         elseif(NOT magic MATCHES "^213c617263683e0a") # !<arch>
-            file(READ ${installed_file} text)
+            if(magic MATCHES "^1f8b") # GNU Fortran's module files are gzip-compressed
+                run(gzip -dc ${installed_file})
+                set(text "${last_output}")
+            else()
+                file(READ ${installed_file} text)
+            endif()
             string(FIND "${text}" "${BUILD_DIR}" position)
             if(NOT position EQUAL -1)
                 message(FATAL_ERROR "${installed_file} names the build tree ${BUILD_DIR}")

@@ -2,14 +2,14 @@
 # its trace goes to <name>.trace and whatever it prints to <name>.txt,
 # beside the pictures it draws (<name>.png, <name>-2.png, ...).  Fails when
 # the program fails, or when a core that draws was given and no picture
-# came out.
+# came out.  In a cross build EMULATOR is the command that runs it.
 file(GLOB old_pictures ${GALLERY}/${NAME}.png ${GALLERY}/${NAME}-*.png)
 if(old_pictures)
     file(REMOVE ${old_pictures})
 endif()
 
 set(ENV{ZEVRIX_TRACE} ${NAME}.trace)
-execute_process(COMMAND ${PROGRAM}
+execute_process(COMMAND ${EMULATOR} ${PROGRAM}
     WORKING_DIRECTORY ${GALLERY}
     OUTPUT_FILE ${GALLERY}/${NAME}.txt
     ERROR_FILE ${GALLERY}/${NAME}.txt

@@ -1,5 +1,6 @@
 # Usage: cmake -DCHECK=<check> -DPROGRAM=<trace_program> -DWORK_DIR=<scratch>
-#              -DEXPECTED=<expected trace> -P check_trace.cmake
+#              -DEXPECTED=<expected trace> [-DEMULATOR=<command that runs
+#              the program, in a cross build>] -P check_trace.cmake
 # unopenable_path: a trace file that cannot be opened gives one message on
 #   standard error, and the program runs to its end.
 # replaces_the_file: each run writes the trace file anew.
@@ -14,7 +15,8 @@ cmake_minimum_required(VERSION 3.25)
 # Runs the program in WORK_DIR with ZEVRIX_TRACE set to target and the other
 # variables given as NAME=value; it must succeed.
 function(run_traced target)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${target} ${ARGN} ${PROGRAM}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${target} ${ARGN} ${EMULATOR}
+                            ${PROGRAM}
                     WORKING_DIRECTORY ${WORK_DIR}
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)

@@ -95,14 +95,6 @@ function(describe_type attribute_text shape out)
         set(type "integer")
     elseif(type STREQUAL "external")
         set(type "procedure")
-    elseif(type STREQUAL "character(kind=c_char)")
-        # Text passed as a character sequence, whatever its shape.
-        if(attribute_text MATCHES "dimension *\\(([0-9]+)\\)")
-            set(type "text of ${CMAKE_MATCH_1} characters")
-        else()
-            set(type "text")
-        endif()
-        list(FILTER attributes EXCLUDE REGEX "^dimension")
     endif()
     set(parts "${type}")
     foreach(attribute IN LISTS attributes)
@@ -278,6 +270,14 @@ function(read_routines path prefix)
                 elseif(name IN_LIST arguments)
                     describe_type("${attribute_text}" "${shape}" type_of_${name})
                     set(declaration_of_${name} "${attribute_text}|${shape}")
+                    # A stub reads one character text up to its NUL.
+                    if(block STREQUAL "interfaces" AND shape STREQUAL ""
+                       AND NOT attribute_text MATCHES "dimension")
+                        string(REGEX REPLACE "^character\\(len=\\*\\)(,|$)" "text\\1"
+                               type_of_${name} "${type_of_${name}}")
+                        string(REGEX REPLACE "^character\\(len=([0-9]+)\\)(,|$)"
+                               "text of \\1 characters\\2" type_of_${name} "${type_of_${name}}")
+                    endif()
                     if(type_of_${name} MATCHES "rank|dimension\\([^)]*[a-z*]")
                         set(needs_counts ON)
                     endif()
@@ -493,12 +493,12 @@ give.
   a count argument or the entry gives), read in storage order from the
   element passed.
 - `procedure`: a subroutine of the program's own, passed by name.
-- `text`: NUL-terminated text in a character value of any length, or in a
-  character array: a literal such as `'title'//achar(0)`, a variable
-  holding `trim(name)//achar(0)`, or one of the buffers `string1` ...
-  `string9` of `zevrix_str`.  The stub receives the address of the first
-  character.  `text of 320 characters`: a character variable (or array) of
-  at least 320 characters, into which the core writes NUL-terminated text.
+- `text`: NUL-terminated text in a character value of any length: a
+  literal such as `'title'//achar(0)`, a variable holding
+  `trim(name)//achar(0)`, or one of the buffers `string1` ... `string9` of
+  `zevrix_str`.  The stub receives the address of its first character.
+  `text of 320 characters`: a character variable of at least 320
+  characters, into which the core writes NUL-terminated text.
 - Counts: the counts a module procedure derives, and from which array.
   \"Refused unless\" lists the other arrays the core reads that many
   elements of: a call with a shorter one is reported through `zvabort` and

@@ -8,10 +8,10 @@
 # stub's parameters:
 #   const int *, int *          integer of the default kind or kind c_int
 #   const double *, double *    real(kind=zv_real) or real(kind=c_double)
-#   const char *, char *        character of kind c_char, or (in the module
-#                               layer's own interfaces, zevrix_stubs) the
-#                               integer variable of a text buffer or a
-#                               character variable
+#   const char *, char *        character (a character variable, or an
+#                               array of kind c_char), or, in the module
+#                               layer's own interfaces (zevrix_stubs), the
+#                               integer variable of a text buffer
 #   const void *                anything: the stub does not read it
 #   Fortran...Proc              an external procedure
 # const for intent(in), no const for intent(out) or intent(inout).  Each
@@ -169,9 +169,9 @@ function(check_stub_interface view)
         elseif(type MATCHES "double \\*$")
             set(admitted double)
         elseif(type MATCHES "char \\*$")
-            set(admitted char)
+            set(admitted char "character variable")
             if(view STREQUAL "stubs")
-                list(APPEND admitted "text buffer" "character variable")
+                list(APPEND admitted "text buffer")
             endif()
         elseif(type STREQUAL "procedure")
             set(admitted procedure)

@@ -586,145 +586,127 @@ module zevrix_checked
 
     ! family: Text
     ! Text as Fortran character values holding NUL-terminated text: a
-    ! literal such as 'title'//achar(0), a character variable or array of any
-    ! length, or the buffers string1 ... string9 of zevrix_str.  The
-    ! interfaces are bind(C) with the stub's own name, so the stub receives
-    ! the address of the first character and every other argument where its
-    ! signature has it (LLVM Flang appends the lengths after the last
-    ! argument, where the stub never reads).  Text the core writes needs a
-    ! variable of at least 320 characters, into which the core writes
-    ! NUL-terminated text and leaves the characters after the NUL as they were.
+    ! literal such as 'title'//achar(0), a character variable of any length,
+    ! or one of the buffers string1 ... string9 of zevrix_str.  The stub
+    ! receives the address of the first character, every other argument
+    ! where its signature has it; both compilers pass the hidden lengths
+    ! after the last argument, where the stubs do not read.  Text the core
+    ! writes needs a variable of at least 320 characters: the core writes
+    ! NUL-terminated text into it and leaves the characters after the NUL as
+    ! they were.
     interface
-        subroutine zvabort7(message) bind(C, name='zvabort7_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(*), intent(in) :: message
+        subroutine zvabort7(message)
+            character(len=*), intent(in) :: message
         end subroutine zvabort7
 
-        subroutine zvsdev7(device) bind(C, name='zvsdev7_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(*), intent(in) :: device
+        subroutine zvsdev7(device)
+            character(len=*), intent(in) :: device
         end subroutine zvsdev7
 
-        subroutine zvsfnam7(file_name) bind(C, name='zvsfnam7_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(*), intent(in) :: file_name
+        subroutine zvsfnam7(file_name)
+            character(len=*), intent(in) :: file_name
         end subroutine zvsfnam7
 
-        subroutine zvspal07(file_name) bind(C, name='zvspal07_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(*), intent(in) :: file_name
+        subroutine zvspal07(file_name)
+            character(len=*), intent(in) :: file_name
         end subroutine zvspal07
 
-        subroutine zvtimefmt7(time_format) bind(C, name='zvtimefmt7_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(*), intent(in) :: time_format
+        subroutine zvtimefmt7(time_format)
+            character(len=*), intent(in) :: time_format
         end subroutine zvtimefmt7
 
-        subroutine zvgdev7(device) bind(C, name='zvgdev7_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(320), intent(inout) :: device
+        subroutine zvgdev7(device)
+            character(len=320), intent(inout) :: device
         end subroutine zvgdev7
 
-        subroutine zvgfnam7(file_name) bind(C, name='zvgfnam7_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(320), intent(inout) :: file_name
+        subroutine zvgfnam7(file_name)
+            character(len=320), intent(inout) :: file_name
         end subroutine zvgfnam7
 
-        subroutine zvgver7(version) bind(C, name='zvgver7_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(320), intent(inout) :: version
+        subroutine zvgver7(version)
+            character(len=320), intent(inout) :: version
         end subroutine zvgver7
 
-        subroutine zvsetopt7(option, value) bind(C, name='zvsetopt7_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(*), intent(in) :: option, value
+        subroutine zvsetopt7(option, value)
+            character(len=*), intent(in) :: option, value
         end subroutine zvsetopt7
 
         ! The stub hands the flag to the core as the integer it reads.
-        subroutine zvspal17(file_name, interpolate) bind(C, name='zvspal17_')
-            use iso_c_binding, only: c_char, c_int
-            character(kind=c_char), dimension(*), intent(in) :: file_name
-            integer(kind=c_int), intent(in) :: interpolate
+        subroutine zvspal17(file_name, interpolate)
+            character(len=*), intent(in) :: file_name
+            integer, intent(in) :: interpolate
         end subroutine zvspal17
 
-        subroutine zvstart7(device, nx, ny) bind(C, name='zvstart7_')
-            use iso_c_binding, only: c_char, c_int
-            character(kind=c_char), dimension(*), intent(in) :: device
-            integer(kind=c_int), intent(in) :: nx, ny
+        subroutine zvstart7(device, nx, ny)
+            character(len=*), intent(in) :: device
+            integer, intent(in) :: nx, ny
         end subroutine zvstart7
 
-        subroutine zvlab7(xlabel, ylabel, title) bind(C, name='zvlab7_')
-            use iso_c_binding, only: c_char
-            character(kind=c_char), dimension(*), intent(in) :: xlabel, ylabel, title
+        subroutine zvlab7(xlabel, ylabel, title)
+            character(len=*), intent(in) :: xlabel, ylabel, title
         end subroutine zvlab7
 
-        subroutine zvmtex7(side, displacement, position, justification, text) &
-                bind(C, name='zvmtex7_')
-            use iso_c_binding, only: c_char, c_double
-            character(kind=c_char), dimension(*), intent(in) :: side, text
-            real(kind=c_double), intent(in) :: displacement, position, justification
+        subroutine zvmtex7(side, displacement, position, justification, text)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: side, text
+            real(kind=zv_real), intent(in) :: displacement, position, justification
         end subroutine zvmtex7
 
-        subroutine zvmtex37(side, displacement, position, justification, text) &
-                bind(C, name='zvmtex37_')
-            use iso_c_binding, only: c_char, c_double
-            character(kind=c_char), dimension(*), intent(in) :: side, text
-            real(kind=c_double), intent(in) :: displacement, position, justification
+        subroutine zvmtex37(side, displacement, position, justification, text)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: side, text
+            real(kind=zv_real), intent(in) :: displacement, position, justification
         end subroutine zvmtex37
 
-        subroutine zvbox7(xoptions, xtick, nxsub, yoptions, ytick, nysub) bind(C, name='zvbox7_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            character(kind=c_char), dimension(*), intent(in) :: xoptions, yoptions
-            real(kind=c_double), intent(in) :: xtick, ytick
-            integer(kind=c_int), intent(in) :: nxsub, nysub
+        subroutine zvbox7(xoptions, xtick, nxsub, yoptions, ytick, nysub)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: xoptions, yoptions
+            real(kind=zv_real), intent(in) :: xtick, ytick
+            integer, intent(in) :: nxsub, nysub
         end subroutine zvbox7
 
-        subroutine zvptex7(x, y, dx, dy, justification, text) bind(C, name='zvptex7_')
-            use iso_c_binding, only: c_char, c_double
-            real(kind=c_double), intent(in) :: x, y, dx, dy, justification
-            character(kind=c_char), dimension(*), intent(in) :: text
+        subroutine zvptex7(x, y, dx, dy, justification, text)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: x, y, dx, dy, justification
+            character(len=*), intent(in) :: text
         end subroutine zvptex7
 
-        subroutine zvaxes7(x0, y0, xoptions, xtick, nxsub, yoptions, ytick, nysub) &
-                bind(C, name='zvaxes7_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            real(kind=c_double), intent(in) :: x0, y0, xtick, ytick
-            character(kind=c_char), dimension(*), intent(in) :: xoptions, yoptions
-            integer(kind=c_int), intent(in) :: nxsub, nysub
+        subroutine zvaxes7(x0, y0, xoptions, xtick, nxsub, yoptions, ytick, nysub)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: x0, y0, xtick, ytick
+            character(len=*), intent(in) :: xoptions, yoptions
+            integer, intent(in) :: nxsub, nysub
         end subroutine zvaxes7
 
-        subroutine zvptex37(wx, wy, wz, dx, dy, dz, sx, sy, sz, justification, text) &
-                bind(C, name='zvptex37_')
-            use iso_c_binding, only: c_char, c_double
-            real(kind=c_double), intent(in) :: wx, wy, wz, dx, dy, dz, sx, sy, sz, justification
-            character(kind=c_char), dimension(*), intent(in) :: text
+        subroutine zvptex37(wx, wy, wz, dx, dy, dz, sx, sy, sz, justification, text)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: wx, wy, wz, dx, dy, dz, sx, sy, sz, justification
+            character(len=*), intent(in) :: text
         end subroutine zvptex37
 
         subroutine zvbox37(xoptions, xlabel, xtick, nxsub, yoptions, ylabel, ytick, nysub, &
-                           zoptions, zlabel, ztick, nzsub) bind(C, name='zvbox37_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            character(kind=c_char), dimension(*), intent(in) :: xoptions, xlabel, yoptions, &
-                                                                ylabel, zoptions, zlabel
-            real(kind=c_double), intent(in) :: xtick, ytick, ztick
-            integer(kind=c_int), intent(in) :: nxsub, nysub, nzsub
+                           zoptions, zlabel, ztick, nzsub)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: xoptions, xlabel, yoptions, ylabel, zoptions, &
+                                            zlabel
+            real(kind=zv_real), intent(in) :: xtick, ytick, ztick
+            integer, intent(in) :: nxsub, nysub, nzsub
         end subroutine zvbox37
 
         ! The map form set with zvsetmapformc, if any, goes to the core too.
-        subroutine zvmap7(name, minx, maxx, miny, maxy) bind(C, name='zvmap7_')
-            use iso_c_binding, only: c_char, c_double
-            character(kind=c_char), dimension(*), intent(in) :: name
-            real(kind=c_double), intent(in) :: minx, maxx, miny, maxy
+        subroutine zvmap7(name, minx, maxx, miny, maxy)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: name
+            real(kind=zv_real), intent(in) :: minx, maxx, miny, maxy
         end subroutine zvmap7
 
         ! argc texts, each NUL-terminated, element_length characters apart:
         ! a character array of that length, for one.  The core's option parser
         ! may change argc.
-        subroutine zvparseopts7(argc, arguments, mode, element_length) &
-                bind(C, name='zvparseopts7_')
-            use iso_c_binding, only: c_char, c_int
-            integer(kind=c_int), intent(inout) :: argc
-            character(kind=c_char), dimension(*), intent(in) :: arguments
-            integer(kind=c_int), intent(in) :: mode, element_length
+        subroutine zvparseopts7(argc, arguments, mode, element_length)
+            integer, intent(inout) :: argc
+            character(len=*), dimension(*), intent(in) :: arguments
+            integer, intent(in) :: mode, element_length
         end subroutine zvparseopts7
     end interface
 
@@ -733,32 +715,30 @@ module zevrix_checked
     ! texts (legline1 to legline4 are the pens' legends).  The core writes
     ! the strip chart's id.
     interface
-        subroutine zvstring7(n, x, y, text) bind(C, name='zvstring7_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: n
-            real(kind=c_double), dimension(*), intent(in) :: x, y
-            character(kind=c_char), dimension(*), intent(in) :: text
+        subroutine zvstring7(n, x, y, text)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
+            character(len=*), intent(in) :: text
         end subroutine zvstring7
 
-        subroutine zvstring37(n, x, y, z, text) bind(C, name='zvstring37_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: n
-            real(kind=c_double), dimension(*), intent(in) :: x, y, z
-            character(kind=c_char), dimension(*), intent(in) :: text
+        subroutine zvstring37(n, x, y, z, text)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y, z
+            character(len=*), intent(in) :: text
         end subroutine zvstring37
 
         subroutine zvstripcf95(id, xspec, yspec, xmin, xmax, xjump, ymin, ymax, xlpos, ylpos, &
                                y_ascl, acc, colbox, collab, colline, styline, legline1, &
-                               legline2, legline3, legline4, labx, laby, labtop) &
-                bind(C, name='zvstripcf95_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(inout) :: id
-            character(kind=c_char), dimension(*), intent(in) :: xspec, yspec, legline1, &
-                                                                legline2, legline3, legline4, &
-                                                                labx, laby, labtop
-            real(kind=c_double), intent(in) :: xmin, xmax, xjump, ymin, ymax, xlpos, ylpos
-            integer(kind=c_int), intent(in) :: y_ascl, acc, colbox, collab
-            integer(kind=c_int), dimension(*), intent(in) :: colline, styline
+                               legline2, legline3, legline4, labx, laby, labtop)
+            use zevrix_kinds, only: zv_real
+            integer, intent(inout) :: id
+            character(len=*), intent(in) :: xspec, yspec, legline1, legline2, legline3, &
+                                            legline4, labx, laby, labtop
+            real(kind=zv_real), intent(in) :: xmin, xmax, xjump, ymin, ymax, xlpos, ylpos
+            integer, intent(in) :: y_ascl, acc, colbox, collab
+            integer, dimension(*), intent(in) :: colline, styline
         end subroutine zvstripcf95
     end interface
 
@@ -771,86 +751,82 @@ module zevrix_checked
     interface
         subroutine zvshade07(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
                              sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                             max_width, ld) bind(C, name='zvshade07_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=c_double), intent(in) :: z(ld, ny)
-            character(kind=c_char), dimension(*), intent(in) :: defined
-            real(kind=c_double), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                             max_width, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
                                               sh_color, sh_width, min_width, max_width
         end subroutine zvshade07
 
         subroutine zvshade17(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
                              sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                             max_width, xg, yg, ld) bind(C, name='zvshade17_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=c_double), intent(in) :: z(ld, ny), xg(nx), yg(ny)
-            character(kind=c_char), dimension(*), intent(in) :: defined
-            real(kind=c_double), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                             max_width, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(nx), yg(ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
                                               sh_color, sh_width, min_width, max_width
         end subroutine zvshade17
 
         subroutine zvshade27(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
                              sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                             max_width, xg, yg, ld) bind(C, name='zvshade27_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=c_double), intent(in) :: z(ld, ny), xg(ld, ny), yg(ld, ny)
-            character(kind=c_char), dimension(*), intent(in) :: defined
-            real(kind=c_double), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                             max_width, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(ld, ny), yg(ld, ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
                                               sh_color, sh_width, min_width, max_width
         end subroutine zvshade27
 
         subroutine zvshade7(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                            max_width, tr, ld) bind(C, name='zvshade7_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=c_double), intent(in) :: z(ld, ny), tr(6)
-            character(kind=c_char), dimension(*), intent(in) :: defined
-            real(kind=c_double), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                            max_width, tr, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), tr(6)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
                                               sh_color, sh_width, min_width, max_width
         end subroutine zvshade7
 
         subroutine zvshades07(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                              fill_width, cont_color, cont_width, ld, rectangular) &
-                bind(C, name='zvshades07_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=c_double), intent(in) :: z(ld, ny), clevel(nlevel)
-            character(kind=c_char), dimension(*), intent(in) :: defined
-            real(kind=c_double), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+                              fill_width, cont_color, cont_width, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
         end subroutine zvshades07
 
         subroutine zvshades17(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular) &
-                bind(C, name='zvshades17_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=c_double), intent(in) :: z(ld, ny), clevel(nlevel), xg(nx), yg(ny)
-            character(kind=c_char), dimension(*), intent(in) :: defined
-            real(kind=c_double), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(nx), yg(ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
         end subroutine zvshades17
 
         subroutine zvshades27(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular) &
-                bind(C, name='zvshades27_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=c_double), intent(in) :: z(ld, ny), clevel(nlevel), xg(ld, ny), yg(ld, ny)
-            character(kind=c_char), dimension(*), intent(in) :: defined
-            real(kind=c_double), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(ld, ny), yg(ld, ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
         end subroutine zvshades27
 
         subroutine zvshades7(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                             fill_width, cont_color, cont_width, tr, ld, rectangular) &
-                bind(C, name='zvshades7_')
-            use iso_c_binding, only: c_char, c_double, c_int
-            integer(kind=c_int), intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=c_double), intent(in) :: z(ld, ny), clevel(nlevel), tr(6)
-            character(kind=c_char), dimension(*), intent(in) :: defined
-            real(kind=c_double), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+                             fill_width, cont_color, cont_width, tr, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), tr(6)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
         end subroutine zvshades7
     end interface
 

@@ -68,13 +68,16 @@ macro(read_stub_signatures source_dir)
 endmacro()
 
 # The parameter a Fortran dummy passes, in the words of stub_parameters_*:
-# "int", "double", "char", "text buffer", "logical" or "procedure", and its
-# intent (in, out, inout or none).  attribute_text is the declaration before
-# "::", shape the dummy's own bounds.
+# "int", "double", "char", "character variable", "text buffer", "logical"
+# or "procedure", and its intent (in, out, inout, value or none: a value
+# dummy passes no address).  attribute_text is the declaration before "::",
+# shape the dummy's own bounds.
 function(describe_dummy attribute_text shape kind_out intent_out)
     string(REGEX REPLACE " +" "" attributes "${attribute_text}")
     set(intent none)
-    if(attributes MATCHES "intent\\((in|out|inout)\\)")
+    if(attributes MATCHES "(^|,)value(,|$)")
+        set(intent value)
+    elseif(attributes MATCHES "intent\\((in|out|inout)\\)")
         set(intent "${CMAKE_MATCH_1}")
     endif()
     set(array OFF)
@@ -182,7 +185,9 @@ function(check_stub_interface view)
         if(type STREQUAL "procedure")
             continue()
         endif()
-        if(type MATCHES "^const ")
+        if(intent STREQUAL "value")
+            list(APPEND problems "argument ${position} (${argument}): passed by value, where the stub reads ${type}")
+        elseif(type MATCHES "^const ")
             if(NOT intent STREQUAL "in")
                 list(APPEND problems "argument ${position} (${argument}): intent(${intent}) for a parameter ${type}, which the stub only reads")
             endif()

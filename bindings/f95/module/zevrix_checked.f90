@@ -6,6 +6,11 @@
 ! of "use zevrix"; zevrix itself keeps the stubs external and unchecked, so
 ! programs that declare them external keep compiling.
 !
+! Each argument is declared as the stub reads it: text as character holding
+! NUL-terminated text, flags as integers, outputs intent(out) or
+! intent(inout).  cmake/stub_signatures.cmake says how an interface must
+! agree with the C++ signature of its stub, and a test compares them all.
+!
 ! Besides the interfaces, the kind of the binding's real (zevrix_real) and
 ! one generic name per family over its specific forms.  Everything here is
 ! an interface, a generic or a constant: the module adds no symbol to the

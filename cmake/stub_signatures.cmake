@@ -2,24 +2,22 @@
 # interface with the signature of the stub it declares.  Included by
 # routines.cmake, which reads the Fortran side.
 #
-# An interface agrees with its stub when the stub is the one it calls (the
-# bind(C) name, or the Fortran name with one underscore appended, as both
-# compilers name an external procedure), and its dummies are, in order, the
-# stub's parameters:
-#   const int *, int *          integer of the default kind or kind c_int
-#   const double *, double *    real(kind=zv_real) or real(kind=c_double)
-#   const char *, char *        character (a character variable, or an
-#                               array of kind c_char), or, in the module
+# An interface agrees with its stub (the Fortran name with one underscore
+# appended, as both compilers name an external procedure) when its dummies
+# are, in order, the stub's parameters:
+#   const int *, int *          integer of the default kind (or kind 4)
+#   const double *, double *    real(kind=zv_real) (or kind 8)
+#   const char *, char *        a character variable or, in the module
 #                               layer's own interfaces (zevrix_stubs), the
 #                               integer variable of a text buffer
 #   const void *                anything: the stub does not read it
 #   Fortran...Proc              an external procedure
-# const for intent(in), no const for intent(out) or intent(inout).  Each
-# character dummy of an interface without bind(C) brings a hidden length
-# after the last argument: the stub's std::size_t parameters, if any, must be
-# those lengths; lengths the stub does not take lie beyond the arguments it
-# reads and are harmless in the C calling convention.  A function returns
-# the stub's result type.
+# const for intent(in), no const for intent(out) or intent(inout), and no
+# value dummy.  Each character dummy brings a hidden length after the last
+# argument: the stub's std::size_t parameters, if any, must be those
+# lengths; lengths the stub does not take lie beyond the arguments it reads
+# and are harmless in the C calling convention.  A function returns the
+# stub's result type.
 
 # Deliberate differences, each with its reason: "<stub>|<dummy>|<view>" and
 # the reason; view is checked (the user's), stubs (the module layer's) or any.
@@ -68,8 +66,8 @@ macro(read_stub_signatures source_dir)
 endmacro()
 
 # The parameter a Fortran dummy passes, in the words of stub_parameters_*:
-# "int", "double", "char", "character variable", "text buffer", "logical"
-# or "procedure", and its intent (in, out, inout, value or none: a value
+# "int", "double", "character variable", "text buffer", "logical" or
+# "procedure", and its intent (in, out, inout, value or none: a value
 # dummy passes no address).  attribute_text is the declaration before "::",
 # shape the dummy's own bounds.
 function(describe_dummy attribute_text shape kind_out intent_out)
@@ -84,15 +82,13 @@ function(describe_dummy attribute_text shape kind_out intent_out)
     if(NOT shape STREQUAL "" OR attributes MATCHES "dimension\\(")
         set(array ON)
     endif()
-    if(attributes MATCHES "^integer(\\(kind=(4|c_int)\\))?(,|$)")
+    if(attributes MATCHES "^integer(\\(kind=4\\))?(,|$)")
         set(kind int)
         if(array AND (shape STREQUAL "80" OR attributes MATCHES "dimension\\(80(,\\*)?\\)"))
             set(kind "text buffer")
         endif()
-    elseif(attributes MATCHES "^real\\(kind=(zv_real|c_double|8)\\)(,|$)")
+    elseif(attributes MATCHES "^real\\(kind=(zv_real|8)\\)(,|$)")
         set(kind double)
-    elseif(attributes MATCHES "^character\\(kind=c_char\\)(,|$)" AND array)
-        set(kind char)
     elseif(attributes MATCHES "^character\\(len=(\\*|[0-9]+)\\)(,|$)")
         set(kind "character variable")
     elseif(attributes MATCHES "^logical(,|$)")
@@ -106,26 +102,19 @@ function(describe_dummy attribute_text shape kind_out intent_out)
     set(${intent_out} "${intent}" PARENT_SCOPE)
 endfunction()
 
-# Compares the interface of procedure_name in the caller's scope (its
-# binding label, kind, result_type, arguments and each argument's
-# declaration_of_<argument> "<attributes>|<shape>") with its stub, in the
-# view checked or stubs.  Each disagreement is appended to the global
-# property stub_interface_disagreements.
+# Compares the interface of procedure_name in the caller's scope (its kind,
+# result_type, arguments and each argument's declaration_of_<argument>
+# "<attributes>|<shape>") with its stub, in the view checked or stubs.
+# Each disagreement is appended to the global property
+# stub_interface_disagreements.
 function(check_stub_interface view)
     set(kind_of_procedure "${kind}")
     set(problems "")
-    if(NOT binding_label STREQUAL "")
-        set(stub "${binding_label}")
-    else()
-        set(stub "${procedure_name}_")
-    endif()
+    set(stub "${procedure_name}_")
     if(NOT stub IN_LIST stub_names)
         set_property(GLOBAL APPEND PROPERTY stub_interface_disagreements
             "${view} ${procedure_name}: no stub ${stub} in bindings/f95/stub")
         return()
-    endif()
-    if(NOT stub STREQUAL "${procedure_name}_")
-        list(APPEND problems "bound to ${stub}, which is not the stub of its name")
     endif()
     set(parameters ${stub_parameters_${stub}})
     set(index 0)
@@ -136,7 +125,7 @@ function(check_stub_interface view)
         list(GET declaration 0 attribute_text)
         list(GET declaration 1 shape)
         describe_dummy("${attribute_text}" "${shape}" kind intent)
-        if(kind MATCHES "^char|^character" AND binding_label STREQUAL "")
+        if(kind STREQUAL "character variable")
             math(EXPR hidden_lengths "${hidden_lengths} + 1")
         endif()
         math(EXPR position "${index} + 1")
@@ -172,7 +161,7 @@ function(check_stub_interface view)
         elseif(type MATCHES "double \\*$")
             set(admitted double)
         elseif(type MATCHES "char \\*$")
-            set(admitted char "character variable")
+            set(admitted "character variable")
             if(view STREQUAL "stubs")
                 list(APPEND admitted "text buffer")
             endif()
@@ -221,9 +210,9 @@ function(check_stub_interface view)
 
     # The result.
     if(kind_of_procedure STREQUAL "function")
-        if(result_type MATCHES "^real\\(kind=(zv_real|c_double)\\)$")
+        if(result_type STREQUAL "real(kind=zv_real)")
             set(result double)
-        elseif(result_type MATCHES "^integer(\\(kind=c_int\\))?$")
+        elseif(result_type STREQUAL "integer")
             set(result int)
         else()
             set(result "${result_type}")

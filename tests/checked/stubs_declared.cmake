@@ -3,9 +3,9 @@
 # stubs left unchecked.  The stub names come from the ABI list, the README
 # lists Fortran names (the stub's without its underscore); a program that
 # takes each of the others by name from the checked module must compile.
-# The twins with two trailing
-# underscores are the same stubs under the name GNU Fortran gives them with
-# -fsecond-underscore: the interface of the single name covers them.
+# The twins with two trailing underscores are the same stubs under the name
+# GNU Fortran gives them with -fsecond-underscore: the interface of the
+# single name covers them.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${EXPORTS} exports REGEX "^[^#]")
 file(READ ${README} readme)

@@ -42,6 +42,8 @@ void open_stream() {
         format = Format::Png;
     } else if (r.device == "svg") {
         format = Format::Svg;
+    } else if (r.device == "pdf") {
+        format = Format::Pdf;
     } else {
         return;
     }
@@ -76,8 +78,9 @@ std::string number_label(double value, double step) {
     return buffer;
 }
 
-// The label of value on axis (1 for x, 2 for y): from the registered label
-// function when there is one.
+}  // namespace
+
+// From the registered label function when there is one.
 std::string axis_label(int axis, double value, double step) {
     const Renderer &r = renderer();
     if (r.label == nullptr) return number_label(value, step);
@@ -87,7 +90,6 @@ std::string axis_label(int axis, double value, double step) {
     return buffer;
 }
 
-// A step of 1, 2 or 5 times a power of ten giving about five intervals.
 double automatic_step(double span) {
     if (!(span > 0.0) || !std::isfinite(span)) return 0.0;
     const double raw = span / 5.0;
@@ -97,7 +99,6 @@ double automatic_step(double span) {
     return nice * magnitude;
 }
 
-// Multiples of step from a to b, either way round.
 std::vector<double> multiples(double a, double b, double step) {
     std::vector<double> values;
     if (!(step > 0.0)) return values;
@@ -111,6 +112,8 @@ std::vector<double> multiples(double a, double b, double step) {
     for (double k = first; k <= last; k += 1.0) values.push_back(k == 0.0 ? 0.0 : k * step);
     return values;
 }
+
+namespace {
 
 // The letters of an axis option text.
 struct AxisOptions {
@@ -631,6 +634,55 @@ void colour_bar(const Call &call) {
     c.set_colour(saved);
 }
 
+// Maps.
+
+// The line from (x0, y0) to (x1, y1) in map coordinates, sampled finely
+// enough to curve, through the program's map form when one came.
+void map_line(const Call &call, double x0, double y0, double x1, double y1) {
+    constexpr int samples = 181;
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int k = 0; k < samples; ++k) {
+        const double f = static_cast<double>(k) / (samples - 1);
+        x.push_back(x0 + f * (x1 - x0));
+        y.push_back(y0 + f * (y1 - y0));
+    }
+    const auto form = reinterpret_cast<ZvMapForm>(const_cast<void *>(call.args[0].address));
+    if (form != nullptr) form(samples, x.data(), y.data());
+    canvas().polyline(world_points(x, y));
+}
+
+// No outline data: the frame of the map's range, and a word on standard
+// error the first time.
+void map(const Call &call) {
+    Renderer &r = renderer();
+    if (!r.told_of_outlines) {
+        std::fputs("zevrix stand-in: map outlines are not drawn\n", stderr);
+        r.told_of_outlines = true;
+    }
+    const double x0 = number(call, 2);
+    const double x1 = number(call, 3);
+    const double y0 = number(call, 4);
+    const double y1 = number(call, 5);
+    map_line(call, x0, y0, x1, y0);
+    map_line(call, x1, y0, x1, y1);
+    map_line(call, x1, y1, x0, y1);
+    map_line(call, x0, y1, x0, y0);
+}
+
+// Lines of constant longitude every dlong and of constant latitude every
+// dlat, across the range.
+void meridians(const Call &call) {
+    const double min_long = number(call, 3);
+    const double max_long = number(call, 4);
+    const double min_lat = number(call, 5);
+    const double max_lat = number(call, 6);
+    for (double longitude : multiples(min_long, max_long, number(call, 1)))
+        map_line(call, longitude, min_lat, longitude, max_lat);
+    for (double latitude : multiples(min_lat, max_lat, number(call, 2)))
+        map_line(call, min_long, latitude, max_long, latitude);
+}
+
 using Reading = void (*)(const Call &);
 
 // Calls that draw, read only while a stream is open.
@@ -672,6 +724,14 @@ const std::map<std::string, Reading> &drawing_calls() {
         {"c_zvimagefr", draw_image_fr},
         {"c_zvlegend", legend},
         {"c_zvcolorbar", colour_bar},
+        {"c_zvmap", map},
+        {"c_zvmeridians", meridians},
+        {"c_zvbox3", draw_box3},
+        {"c_zvline3", draw_line3},
+        {"c_zvpoin3", draw_points3},
+        {"c_zvpoly3", draw_polygon3},
+        {"c_zvot3dc", draw_plot3d},
+        {"c_zvsurf3d", draw_surface3d},
     };
     return readings;
 }
@@ -740,6 +800,7 @@ const std::map<std::string, Reading> &setting_calls() {
          [](const Call &call) {
              canvas().colours().set_map1_range(number(call, 0), number(call, 1));
          }},
+        {"c_zvw3d", set_view},
         {"c_zvwidth", [](const Call &call) { canvas().set_width(number(call, 0)); }},
         {"c_zvlsty", [](const Call &call) { set_line_style(whole(call, 0)); }},
         {"c_zvstyl", user_style},

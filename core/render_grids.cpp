@@ -219,7 +219,7 @@ void draw_shade(const Call &call) {
 }
 
 // Each range between neighbouring levels filled with map 1, from position 0
-// for the first range to 1 for the last; contour lines at the levels in
+// for the first range to 1 for the last (levels in increasing order); contour lines at the levels in
 // contour_colour where contour_width is above 0.
 void draw_shades(const Call &call) {
     Canvas &canvas = renderer().canvas;
@@ -229,9 +229,11 @@ void draw_shades(const Call &call) {
     const std::vector<double> &levels = reals(call, 8);
     const Placement place = shade_placement(call, 15);
     const std::size_t ranges = levels.size() > 1 ? levels.size() - 1 : 0;
+    // Each range is painted up to the top level, so that the next range
+    // covers its smoothed top edge and no background shows between them.
     for (std::size_t k = 0; k < ranges; ++k) {
         const double position = ranges > 1 ? static_cast<double>(k) / (ranges - 1) : 0.0;
-        canvas.fill_all(band(rows, nx, ny, levels[k], levels[k + 1], place),
+        canvas.fill_all(band(rows, nx, ny, levels[k], levels.back(), place),
                         canvas.colours().continuous(position));
     }
     if (number(call, 12) <= 0.0) return;

@@ -69,6 +69,11 @@ bool Picture::blue(int column, int row) const {
     return c.b - c.r > 60 && c.b - c.g > 60;
 }
 
+bool Picture::white(int column, int row) const {
+    const Channels c = channels(pixel(column, row));
+    return c.r > 240 && c.g > 240 && c.b > 240;
+}
+
 int Picture::red_in(int left, int right, int top, int bottom) const {
     int count = 0;
     for (int row = top; row < bottom; ++row) {

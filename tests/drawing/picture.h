@@ -31,12 +31,14 @@ public:
     int height() const { return height_; }
     bool red(int column, int row) const;
     bool blue(int column, int row) const;
+    // Every channel above 240: the white page.
+    bool white(int column, int row) const;
+    // 0xRRGGBB; white outside the picture.
+    std::uint32_t pixel(int column, int row) const;
     // The red pixels in columns [left, right) and rows [top, bottom).
     int red_in(int left, int right, int top, int bottom) const;
 
 private:
-    std::uint32_t pixel(int column, int row) const;
-
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;  // 0xRRGGBB, row by row

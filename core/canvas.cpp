@@ -342,12 +342,12 @@ double Canvas::text_width(const std::string &text) {
     return extents.x_advance;
 }
 
-void Canvas::marker(Point at, int code) {
+void Canvas::marker(Point at, int code, bool clipped) {
     cairo_t *cr = page();
     const double r = 0.5 * symbol_height();
     const double d = r * std::sqrt(0.5);
     cairo_save(cr);
-    clip_to_viewport(cr);
+    if (clipped) clip_to_viewport(cr);
     set_source(cr, colour_);
     cairo_set_line_width(cr, 1.0);
     if (code >= 32 && code <= 126) {
@@ -449,7 +449,7 @@ void Canvas::marker(Point at, int code) {
             filled = true;
             break;
         default:  // 1 and every other code: a dot
-            circle(std::max(0.4 * r, 1.5));
+            circle(std::max(0.5 * r, 2.0));
             filled = true;
             break;
     }

@@ -100,7 +100,7 @@ public:
     void text(Point at, double angle, double justification, const std::string &text);
     double text_width(const std::string &text);
     // The marker of a point code (DRAWING.md lists them).
-    void marker(Point at, int code);
+    void marker(Point at, int code, bool clipped = true);
 
     static constexpr double pixels_per_mm = 90.0 / 25.4;
 

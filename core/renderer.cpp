@@ -511,6 +511,21 @@ T entry(const std::vector<T> &values, std::size_t i, T otherwise) {
     return i < values.size() ? values[i] : otherwise;
 }
 
+// The point code a legend symbol text stands for: a whole number n, or the
+// escape "#(n)", is code n; any other text that starts with '#' is an escape
+// the stand-in has no glyph for, read as code 1; other texts stand for
+// themselves (-1).
+int symbol_code(const std::string &symbol) {
+    std::string digits = symbol;
+    if (symbol.size() > 3 && symbol.compare(0, 2, "#(") == 0 && symbol.back() == ')')
+        digits = symbol.substr(2, symbol.size() - 3);
+    const bool number = !digits.empty() && digits.size() < 10 &&
+                        std::all_of(digits.begin(), digits.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+    if (number) return std::stoi(digits);
+    return !symbol.empty() && symbol[0] == '#' ? 1 : -1;
+}
+
 // One column of entries in a box whose top right corner is x, y in from the
 // top right corner of the viewport (fractions of the viewport); each entry a
 // sample plot_width of the viewport wide, then its text.
@@ -576,8 +591,15 @@ void legend(const Call &call) {
         if (option & legend_symbol) {
             c.set_colour(map.indexed(static_cast<int>(entry(symbol_colours, k, 1LL))));
             const long long count = std::max(entry(symbol_counts, k, 1LL), 1LL);
+            const std::string &symbol = entry(symbols, k, no_text);
+            const int code = symbol_code(symbol);
             for (long long s = 0; s < count; ++s) {
-                c.text({x0 + sample * (s + 0.5) / count, y}, 0.0, 0.5, entry(symbols, k, no_text));
+                const Point at{x0 + sample * (s + 0.5) / count, y};
+                if (code >= 0) {
+                    c.marker(at, code, false);
+                } else {
+                    c.text(at, 0.0, 0.5, symbol);
+                }
             }
         }
         c.set_colour(map.indexed(static_cast<int>(entry(text_colours, k, 1LL))));
@@ -598,33 +620,44 @@ void colour_bar(const Call &call) {
     const Colour saved = c.colour();
     const double vw = v.right - v.left;
     const double vh = v.bottom - v.top;
-    const Box bar{v.left + (1.0 + number(call, 4)) * vw,
-                  v.left + (1.0 + number(call, 4) + number(call, 6)) * vw,
-                  v.bottom - (number(call, 5) + number(call, 7)) * vh,
-                  v.bottom - number(call, 5) * vh};
+    Box bar{v.left + (1.0 + number(call, 4)) * vw,
+            v.left + (1.0 + number(call, 4) + number(call, 6)) * vw,
+            v.bottom - (number(call, 5) + number(call, 7)) * vh, v.bottom - number(call, 5) * vh};
     const auto &rows = call.args[23].rows;
     const std::vector<double> values = rows.empty() ? std::vector<double>{} : rows[0];
-    const std::size_t bands = values.size() > 1 ? values.size() - 1 : 1;
-    for (std::size_t k = 0; k < bands; ++k) {
-        const double low = bar.bottom - (bar.bottom - bar.top) * k / bands;
-        const double high = bar.bottom - (bar.bottom - bar.top) * (k + 1) / bands;
-        const double position = bands > 1 ? static_cast<double>(k) / (bands - 1) : 0.5;
-        c.fill({{bar.left, low}, {bar.right, low}, {bar.right, high}, {bar.left, high}},
-               map.continuous(position), false);
-    }
-    c.set_colour(map.indexed(whole(call, 9)));
-    c.rectangle_outline(bar);
     const double ch = c.character_height();
     double spacing = 0.0;
     for (std::size_t k = 1; k < values.size(); ++k) {
         const double d = std::fabs(values[k] - values[k - 1]);
         if (d > 0.0 && (spacing == 0.0 || d < spacing)) spacing = d;
     }
+    std::vector<std::string> value_labels;
+    double widest = 0.0;
+    for (double value : values) {
+        value_labels.push_back(number_label(value, spacing > 0.0 ? spacing : 1.0));
+        widest = std::max(widest, c.text_width(value_labels.back()));
+    }
+    // Moved left, where it must be, to keep the bar and its values on the sub-page.
+    const double overhang = bar.right + 0.5 * ch + widest + 0.5 * ch - c.subpage().right;
+    if (overhang > 0.0) {
+        bar.left -= overhang;
+        bar.right -= overhang;
+    }
+    const std::size_t bands = values.size() > 1 ? values.size() - 1 : 1;
+    // Each band is painted up to the top of the bar and the next one over
+    // it, so that no background shows between neighbouring bands.
+    for (std::size_t k = 0; k < bands; ++k) {
+        const double low = bar.bottom - (bar.bottom - bar.top) * k / bands;
+        const double position = bands > 1 ? static_cast<double>(k) / (bands - 1) : 0.5;
+        c.fill({{bar.left, low}, {bar.right, low}, {bar.right, bar.top}, {bar.left, bar.top}},
+               map.continuous(position), false);
+    }
+    c.set_colour(map.indexed(whole(call, 9)));
+    c.rectangle_outline(bar);
     for (std::size_t k = 0; k < values.size(); ++k) {
         const double y =
             bar.bottom - (bar.bottom - bar.top) * k / std::max<std::size_t>(values.size() - 1, 1);
-        c.text({bar.right + 0.5 * ch, y}, 0.0, 0.0,
-               number_label(values[k], spacing > 0.0 ? spacing : 1.0));
+        c.text({bar.right + 0.5 * ch, y}, 0.0, 0.0, value_labels[k]);
     }
     const auto &labels_of_bar = call.args[17].texts;
     for (std::size_t k = 0; k < labels_of_bar.size(); ++k) {

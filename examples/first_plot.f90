@@ -42,6 +42,8 @@ program first_plot
     ! A second page: circles of x**2 + y**2 = level on the n x n grid of the
     ! samples, placed at the samples' coordinates.  spread(x**2, 2, n) holds
     ! x(i)**2 in every column j, spread(x**2, 1, n) holds x(j)**2 in every row i.
+    ! zvenv draws its box in the current colour: black.
+    call zvcol0(1)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvcol0(3)
     call zvcont(spread(x**2, 2, n) + spread(x**2, 1, n), 1, n, 1, n, &
@@ -49,6 +51,7 @@ program first_plot
 
     ! A shaded page: the same matrix shaded between the contour levels, its
     ! grid placed at the samples' coordinates.
+    call zvcol0(1)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvshades(spread(x**2, 2, n) + spread(x**2, 1, n), '', &
                   0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &

@@ -243,9 +243,10 @@ void base_axis(const std::string &options, const std::string &label, double tick
 }
 
 // The vertical axis at a corner of the base: ticks and labels to its left
-// (left = true) or right.
+// (left = true) or right; no label at the foot where the base's own labels
+// meet it (base_labelled).
 void vertical_axis(const std::string &options, const std::string &label, double tick, Point foot,
-                   Point head, bool left, bool labelled) {
+                   Point head, bool left, bool labelled, bool base_labelled) {
     const View3d &v = view();
     Canvas &c = canvas();
     c.polyline({foot, head}, false);
@@ -262,7 +263,7 @@ void vertical_axis(const std::string &options, const std::string &label, double 
             ticks.push_back(p);
             ticks.push_back({p.x + out * tick_length, p.y});
         }
-        if (labelled) {
+        if (labelled && !(base_labelled && f < 1e-9)) {
             const std::string text = axis_label(3, value, step);
             widest = std::max(widest, c.text_width(text));
             c.text({p.x + out * (tick_length + 0.5 * ch), p.y}, 0.0, left ? 1.0 : 0.0, text);
@@ -343,7 +344,8 @@ void draw_box3(const Call &call) {
     const auto corner_axis = [&](int k, bool left, bool labelled) {
         vertical_axis(options, text(call, 9), number(call, 10),
                       world3(corners[k][0], corners[k][1], v.zmin),
-                      world3(corners[k][0], corners[k][1], v.zmax), left, labelled);
+                      world3(corners[k][0], corners[k][1], v.zmax), left, labelled,
+                      has(text(call, 0), 'n') || has(text(call, 4), 'n'));
     };
     if (has(options, 'b')) corner_axis(leftmost, true, has(options, 'n'));
     if (has(options, 'c')) corner_axis(rightmost, false, has(options, 'm'));

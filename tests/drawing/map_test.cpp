@@ -11,6 +11,7 @@
 namespace {
 
 using drawing::column_of;
+using drawing::open_page;
 using drawing::Picture;
 using drawing::row_of;
 
@@ -23,15 +24,6 @@ bool red_near(const Picture &picture, double x, double y) {
     const int column = static_cast<int>(column_of(x));
     const int row = static_cast<int>(row_of(y));
     return picture.red_in(column - 1, column + 2, row - 1, row + 2) > 0;
-}
-
-void open_page(const std::string &file) {
-    c_zvsdev("png");
-    c_zvsfnam(file.c_str());
-    c_zvinit();
-    c_zvvpor(0.1, 0.9, 0.1, 0.9);
-    c_zvwind(0.0, 10.0, 0.0, 10.0);
-    c_zvcol0(2);
 }
 
 // The meridian of longitude 5 from latitude 0 to 10 through the form runs

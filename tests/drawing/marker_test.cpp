@@ -15,17 +15,9 @@
 namespace {
 
 using drawing::column_of;
+using drawing::open_page;
 using drawing::Picture;
 using drawing::row_of;
-
-void open_page(const std::string &file) {
-    c_zvsdev("png");
-    c_zvsfnam(file.c_str());
-    c_zvinit();
-    c_zvvpor(0.1, 0.9, 0.1, 0.9);
-    c_zvwind(0.0, 10.0, 0.0, 10.0);
-    c_zvcol0(2);
-}
 
 // The red pixels of a 15 x 15 square centred on (column, row), as a set.
 std::set<std::pair<int, int>> red_around(const Picture &picture, int column, int row) {

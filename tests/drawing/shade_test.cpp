@@ -16,11 +16,7 @@ using drawing::row_of;
 
 TEST(Shades, NeighbouringRangesMeetWithoutASeam) {
     const std::string file = drawing::fresh_file("shades_seam");
-    c_zvsdev("png");
-    c_zvsfnam(file.c_str());
-    c_zvinit();
-    c_zvvpor(0.1, 0.9, 0.1, 0.9);
-    c_zvwind(0.0, 10.0, 0.0, 10.0);
+    drawing::open_page(file);
     const int r[] = {255, 255};
     const int g[] = {0, 0};
     const int b[] = {0, 0};

@@ -4,7 +4,6 @@
 // How the option word is read is written down in DRAWING.md.
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -49,21 +48,17 @@ bool has(const std::string &options, char letter) {
            options.find(static_cast<char>(letter - 'a' + 'A')) != std::string::npos;
 }
 
-// The pen as it was, put back when the reading is done.
-class SavedPen {
+// The pen's colour as it was, put back when the reading is done.
+class SavedColour {
 public:
-    SavedPen() : colour_(canvas().colour()), width_(canvas().width()) {}
-    ~SavedPen() {
-        canvas().set_colour(colour_);
-        canvas().set_width(width_);
-    }
-    SavedPen(const SavedPen &) = delete;
-    SavedPen &operator=(const SavedPen &) = delete;
+    SavedColour() : colour_(canvas().colour()) {}
+    ~SavedColour() { canvas().set_colour(colour_); }
+    SavedColour(const SavedColour &) = delete;
+    SavedColour &operator=(const SavedColour &) = delete;
     Colour colour() const { return colour_; }
 
 private:
     Colour colour_;
-    double width_;
 };
 
 // A surface call: x[nx], y[ny], z[nx][ny], the option word and the levels.
@@ -116,25 +111,26 @@ struct Surface {
     double high;
 };
 
+struct Cell {
+    int i;
+    int j;
+    double depth;  // of its centre
+};
+
 // The cells (i, j) of the surface that have four finite corners, the
 // farthest from the viewer first.
-std::vector<std::pair<int, int>> far_to_near(const Surface &s) {
-    std::vector<std::pair<int, int>> cells;
-    std::vector<double> depths;
+std::vector<Cell> far_to_near(const Surface &s) {
+    std::vector<Cell> cells;
     for (int i = 0; i + 1 < s.nx; ++i) {
         for (int j = 0; j + 1 < s.ny; ++j) {
             if (!s.complete(i, j)) continue;
-            cells.emplace_back(i, j);
-            depths.push_back(view().depth(0.5 * (s.x[i] + s.x[i + 1]), 0.5 * (s.y[j] + s.y[j + 1])));
+            cells.push_back(
+                {i, j, view().depth(0.5 * (s.x[i] + s.x[i + 1]), 0.5 * (s.y[j] + s.y[j + 1]))});
         }
     }
-    std::vector<std::size_t> order(cells.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&depths](std::size_t a, std::size_t b) { return depths[a] > depths[b]; });
-    std::vector<std::pair<int, int>> sorted;
-    for (std::size_t k : order) sorted.push_back(cells[k]);
-    return sorted;
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Cell &a, const Cell &b) { return a.depth > b.depth; });
+    return cells;
 }
 
 std::vector<Point> cell_outline(const Surface &s, int i, int j) {
@@ -159,13 +155,14 @@ void contours_on_cell(const Surface &s, int i, int j) {
 // The sides of the grid that face the viewer, from the surface's edge down
 // to the base of the box: filled with the background, outlined in the pen.
 void draw_sides(const Surface &s) {
+    if (s.nx < 2 || s.ny < 2) return;  // no cells, no sides
     const View3d &v = view();
     const double base = v.zmin;
     const double sin_az = std::sin(v.az * degree);
     const double cos_az = std::cos(v.az * degree);
     const double sx = v.xmax >= v.xmin ? 1.0 : -1.0;
     const double sy = v.ymax >= v.ymin ? 1.0 : -1.0;
-    // Each side: its grid points in order and the depth change of a step out of it.
+    // Each side: the grid line it runs along and the depth change of a step out of it.
     struct Side {
         bool along_x;
         int fixed;
@@ -390,7 +387,7 @@ void draw_polygon3(const Call &call) {
 void draw_plot3d(const Call &call) {
     const Surface s(call);
     Canvas &c = canvas();
-    const SavedPen pen;
+    const SavedColour pen;
     const bool either = s.asks(lines_along_x) || s.asks(lines_along_y);
     const bool along_x = s.asks(mesh) || s.asks(lines_along_x) || !either;
     const bool along_y = s.asks(mesh) || s.asks(lines_along_y) || !either;
@@ -400,7 +397,7 @@ void draw_plot3d(const Call &call) {
             c.set_colour(s.by_height(0.5 * (element(s.z, i0, j0) + element(s.z, i1, j1))));
         c.polyline({s.at(i0, j0), s.at(i1, j1)});
     };
-    for (const auto &[i, j] : far_to_near(s)) {
+    for (const auto &[i, j, depth] : far_to_near(s)) {
         c.facet(cell_outline(s, i, j), c.colours().indexed(0));
         if (along_x) {
             edge(i, j, i + 1, j);
@@ -421,10 +418,10 @@ void draw_plot3d(const Call &call) {
 void draw_surface3d(const Call &call) {
     const Surface s(call);
     Canvas &c = canvas();
-    const SavedPen pen;
+    const SavedColour pen;
     if (s.asks(base_contours)) contours_on_base(s);
     const View3d &v = view();
-    for (const auto &[i, j] : far_to_near(s)) {
+    for (const auto &[i, j, depth] : far_to_near(s)) {
         const std::vector<Point> outline = cell_outline(s, i, j);
         Colour fill;
         if (s.asks(colour_by_height)) {

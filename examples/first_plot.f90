@@ -57,6 +57,8 @@ program first_plot
                   0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
                   (/ 0.0_dp, 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp, 2.0_dp /), &
                   1.0_dp, 0, 0.0_dp, x, x)
+    ! The shading covers the box's ticks: they are drawn again over it.
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
 
     ! A further page: a box whose numeric labels come from this program's own
     ! label procedure while it is registered, axis labels and a title; then
@@ -179,7 +181,8 @@ end subroutine legend_page
 ! Samples of x**2 scattered along the falling diagonal, gridded onto the
 ! n x n grid of the samples (zvgriddata) and drawn as an image (zvimage);
 ! then the same grid through the corners of its cells, half a step either
-! side of each sample (zvimagefr_1, through the generic zvimagefr).
+! side of each sample (zvimagefr_1, through the generic zvimagefr).  Each
+! time the box's ticks are drawn again over the image.
 subroutine image_page(n, x)
     use zevrix_checked
     implicit none
@@ -195,6 +198,7 @@ subroutine image_page(n, x)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvimage(grid, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
                  0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp)
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
 
     do i = 1, n + 1
         corners(i) = (real(i, dp) - 1.5_dp) / real(n - 1, dp)
@@ -202,4 +206,5 @@ subroutine image_page(n, x)
     call zvenv(-0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 1, 0)
     call zvimagefr(grid, -0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 0.0_dp, 1.0_dp, &
                    0.0_dp, 1.0_dp, corners, corners)
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
 end subroutine image_page

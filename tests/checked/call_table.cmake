@@ -3,7 +3,8 @@
 #
 #   cmake -DTABLE=<table> -DCALLS=<file> -P call_table.cmake
 #       writes the table's statements as Fortran, one per row, to <file>;
-#   cmake -DTABLE=<table> -DPROGRAM=<program> -DWORK_DIR=<dir> -P call_table.cmake
+#   cmake -DTABLE=<table> -DPROGRAM=<program> -DWORK_DIR=<dir>
+#         [-DEMULATOR=<command that runs the program, in a cross build>] -P call_table.cmake
 #       runs the program that includes them with a trace and fails, naming
 #       the row, at the first trace line that is not the one its row gives.
 cmake_minimum_required(VERSION 3.25)
@@ -62,7 +63,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 set(trace ${WORK_DIR}/call_table.trace)
 file(REMOVE ${trace})
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${trace} ${PROGRAM}
+    COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${trace} ${EMULATOR} ${PROGRAM}
     WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output

@@ -5,7 +5,13 @@
 #       writes <repository>/docs/routines.md;
 #   cmake -DSOURCE_DIR=<repository> -DCHECK=<file> -P cmake/routines.cmake
 #       fails, writing the fresh reference to <file>, when the committed one
-#       (or -DREFERENCE=<file>) differs from it.
+#       (or -DREFERENCE=<file>) differs from it;
+#   cmake -DSOURCE_DIR=<repository> -DINTERFACES_ONLY=ON -P cmake/routines.cmake
+#       writes nothing and only compares the stub interfaces with the stubs.
+#
+# Every mode fails when an interface of zevrix_checked or zevrix_stubs
+# disagrees with the C++ signature of its stub (stub_signatures.cmake says
+# how they must agree).
 #
 # Two kinds of comment line in the sources feed it.  "! family: <title>"
 # opens a group of routines, up to the next such line or the end of its
@@ -42,6 +48,8 @@ else()
     set(reference ${SOURCE_DIR}/docs/routines.md)
 endif()
 string(ASCII 31 semicolon)
+include(${CMAKE_CURRENT_LIST_DIR}/stub_signatures.cmake)
+read_stub_signatures(${SOURCE_DIR})
 
 # The lines of a Fortran source, include lines replaced by the lines of the
 # included file, continuation lines joined and trailing comments dropped:
@@ -178,21 +186,28 @@ function(describe_arguments arguments out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The core function that the C++ stub function calls, in its own body or in
-# that of the first function its body calls.
+# The core function that the C++ stub function calls, in its own body (up
+# to its first closing brace) or in that of the first function its body
+# calls.  Not found, it is an error, or empty when OPTIONAL is given.
 function(core_function_of function out)
+    set(found "")
     if(NOT stub_text MATCHES "[a-z]+ ${function}\\([^)]*\\) *{([^}]*)}")
-        message(FATAL_ERROR "no function ${function} in bindings/f95/stub")
+        if(NOT "${ARGN}" STREQUAL "OPTIONAL")
+            message(FATAL_ERROR "no function ${function} in bindings/f95/stub")
+        endif()
+        set(${out} "" PARENT_SCOPE)
+        return()
     endif()
     set(body "${CMAKE_MATCH_1}")
     if(body MATCHES "(c_zv[a-z0-9_]+|zv[A-Z][A-Za-z0-9]*|zvabort) *\\(")
-        set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-    elseif(NOT function MATCHES "_$" OR NOT body MATCHES "([a-z_0-9]+) *\\(")
-        message(FATAL_ERROR "${function}: no call of the core in its body")
-    else()
-        core_function_of(${CMAKE_MATCH_1} found)
-        set(${out} "${found}" PARENT_SCOPE)
+        set(found "${CMAKE_MATCH_1}")
+    elseif(function MATCHES "_$" AND body MATCHES "([a-z_0-9]+) *\\(")
+        core_function_of(${CMAKE_MATCH_1} found ${ARGN})
     endif()
+    if(found STREQUAL "" AND NOT "${ARGN}" STREQUAL "OPTIONAL")
+        message(FATAL_ERROR "${function}: no call of the core in its body")
+    endif()
+    set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 # The routines of one source, in source order, as reference entries:
@@ -207,6 +222,8 @@ function(read_routines path prefix)
     read_fortran("${path}" statements)
     set(procedures_text "")
     set(interfaces_text "")
+    set(interface_names "")
+    set(imported_stubs "")
     set(generics_text "")
     set(default_public ON)
     set(listed_public "")
@@ -265,7 +282,14 @@ function(read_routines path prefix)
         set(pending_doc "")
 
         if(procedure_name STREQUAL "")
-            if(statement STREQUAL "private")
+            if(statement MATCHES "^use zevrix_stubs(, *only *:(.*))?$")
+                # The module layer's stub interfaces that this module
+                # makes visible: the named ones, or all.
+                set(imported_stubs "*")
+                if(NOT CMAKE_MATCH_2 STREQUAL "")
+                    string(REGEX MATCHALL "[a-z0-9_]+" imported_stubs "${CMAKE_MATCH_2}")
+                endif()
+            elseif(statement STREQUAL "private")
                 set(default_public OFF)
             elseif(statement MATCHES "^public *:: *(.+)$")
                 string(REGEX MATCHALL "[a-z0-9_]+" names "${CMAKE_MATCH_1}")
@@ -348,6 +372,15 @@ function(read_routines path prefix)
                     string(STRIP "${result_type}" result_type)
                 elseif(name IN_LIST arguments)
                     describe_type("${attribute_text}" "${shape}" type_of_${name})
+                    set(declaration_of_${name} "${attribute_text}|${shape}")
+                    # A stub reads one character text up to its NUL.
+                    if(block STREQUAL "interfaces" AND shape STREQUAL ""
+                       AND NOT attribute_text MATCHES "dimension")
+                        string(REGEX REPLACE "^character\\(len=\\*\\)(,|$)" "text\\1"
+                               type_of_${name} "${type_of_${name}}")
+                        string(REGEX REPLACE "^character\\(len=([0-9]+)\\)(,|$)"
+                               "text of \\1 characters\\2" type_of_${name} "${type_of_${name}}")
+                    endif()
                     if(type_of_${name} MATCHES "rank|dimension\\([^)]*[a-z*]")
                         set(needs_counts ON)
                     endif()
@@ -377,7 +410,21 @@ function(read_routines path prefix)
                 endif()
             endforeach()
             if(block STREQUAL "interfaces")
+                # The module layer's own view, and the user's of the stubs that
+                # the checked module takes from it.
+                if(prefix STREQUAL "stubs")
+                    check_stub_interface(stubs)
+                endif()
+                if(NOT prefix STREQUAL "stubs" OR procedure_name IN_LIST stubs_in_checked
+                   OR stubs_in_checked STREQUAL "*")
+                    check_stub_interface(checked)
+                endif()
+                list(APPEND interface_names ${procedure_name})
+                # A stub the checked module declares itself is shown there.
                 set(public ON)
+                if(procedure_name IN_LIST shown_elsewhere)
+                    set(public OFF)
+                endif()
             elseif(default_public)
                 set(public ON)
                 if(procedure_name IN_LIST listed_private)
@@ -398,8 +445,10 @@ function(read_routines path prefix)
                 set_property(GLOBAL PROPERTY zevrix_private_${procedure_name} ON)
             endif()
             if(public)
-                # The stubs beneath the module procedures are described by their callers.
-                if(description STREQUAL "" AND prefix STREQUAL "stubs")
+                # The stubs beneath the module procedures (in the checked module
+                # too) are described by their callers.
+                set(described_by_callers OFF)
+                if(description STREQUAL "" AND (prefix STREQUAL "stubs" OR block STREQUAL "interfaces"))
                     get_property(callers GLOBAL PROPERTY zevrix_callers_of_${procedure_name})
                     set(public_callers "")
                     while(callers)
@@ -421,6 +470,7 @@ function(read_routines path prefix)
                         endforeach()
                         string(REPLACE ";" ", " links "${links}")
                         set(description "Called by ${links}.")
+                        set(described_by_callers ON)
                     endif()
                 endif()
                 if(description STREQUAL "")
@@ -438,9 +488,16 @@ function(read_routines path prefix)
                 describe_arguments("${arguments}" argument_text)
                 string(APPEND entry "${argument_text}")
                 # A stub a program calls: the core function its C++ body calls.
+                # (A stub beneath a module procedure may reach it through helpers.)
                 if(prefix STREQUAL "checked" AND block STREQUAL "interfaces")
-                    core_function_of(${procedure_name}_ core_function)
-                    string(APPEND entry "- Core: `${core_function}`.\n")
+                    if(described_by_callers)
+                        core_function_of(${procedure_name}_ core_function OPTIONAL)
+                    else()
+                        core_function_of(${procedure_name}_ core_function)
+                    endif()
+                    if(NOT core_function STREQUAL "")
+                        string(APPEND entry "- Core: `${core_function}`.\n")
+                    endif()
                 endif()
 
                 # Counts: the procedure's comment, or else its size assignments.
@@ -493,6 +550,7 @@ function(read_routines path prefix)
             endif()
             foreach(argument IN LISTS arguments)
                 unset(type_of_${argument})
+                unset(declaration_of_${argument})
             endforeach()
             set(procedure_name "")
         endif()
@@ -503,6 +561,8 @@ function(read_routines path prefix)
     endif()
     set(${prefix}_procedures "${procedures_text}" PARENT_SCOPE)
     set(${prefix}_interfaces "${interfaces_text}" PARENT_SCOPE)
+    set(${prefix}_interface_names "${interface_names}" PARENT_SCOPE)
+    set(${prefix}_imported_stubs "${imported_stubs}" PARENT_SCOPE)
     set(${prefix}_generics "${generics_text}" PARENT_SCOPE)
 endfunction()
 
@@ -523,21 +583,21 @@ function(read_unchecked_stubs out)
         string(REGEX MATCHALL "`zv[a-z0-9_]+`" names "${CMAKE_MATCH_1}")
         foreach(quoted IN LISTS names)
             string(REPLACE "`" "" name "${quoted}")
-            if(NOT stub_text MATCHES "ZV_EXPORT ([a-z]+) ${name}_\\(([^)]*)\\)")
+            if(NOT "${name}_" IN_LIST stub_names)
                 message(FATAL_ERROR "no stub ${name}_ in bindings/f95/stub")
             endif()
-            set(result "${CMAKE_MATCH_1}")
-            string(REPLACE "," ";" parameters "${CMAKE_MATCH_2}")
+            set(result "${stub_result_${name}_}")
             set(arguments "")
-            foreach(parameter IN LISTS parameters)
-                string(REGEX REPLACE "/\\*|\\*/" " " parameter "${parameter}")
-                if(NOT parameter MATCHES "^ *(const )?(int|double|void) *\\* *([a-z0-9_]+) *$")
-                    message(FATAL_ERROR "${name}_: cannot describe the parameter '${parameter}'")
+            foreach(parameter IN LISTS stub_parameters_${name}_)
+                string(REPLACE "|" ";" parameter "${parameter}")
+                list(GET parameter 0 type)
+                list(GET parameter 1 argument)
+                if(argument STREQUAL "" OR NOT type MATCHES "^const (int|double|void) \\*$|^void \\*$")
+                    message(FATAL_ERROR "${name}_: cannot describe the parameter '${type} ${argument}'")
                 endif()
-                set(argument "${CMAKE_MATCH_3}")
-                if(CMAKE_MATCH_2 STREQUAL "void")
+                if(type MATCHES "void")
                     set(type_of_${argument} "any type")
-                elseif(CMAKE_MATCH_2 STREQUAL "int")
+                elseif(type MATCHES "int")
                     set(type_of_${argument} "integer, intent(in)")
                 else()
                     set(type_of_${argument} "real(8), intent(in)")
@@ -571,11 +631,24 @@ endforeach()
 
 read_routines(${module_dir}/zevrix.f90 zevrix)
 read_routines(${module_dir}/zevrixp.f90 zevrixp)
-read_routines(${module_dir}/zevrix_checked.f90 checked)
+# The procedures that call stubs come before the stubs they describe.
 read_routines(${SOURCE_DIR}/bindings/f95/configurable/zvparseopts.f90 parseopts)
+read_routines(${module_dir}/zevrix_checked.f90 checked)
+set(shown_elsewhere ${checked_interface_names})
+set(stubs_in_checked ${checked_imported_stubs})
 # Last: the stubs beneath are described by the procedures read before.
 read_routines(${module_dir}/zevrix_stubs.f90 stubs)
 read_unchecked_stubs(unchecked)
+
+get_property(disagreements GLOBAL PROPERTY stub_interface_disagreements)
+if(disagreements)
+    list(JOIN disagreements "\n  " listed)
+    message(FATAL_ERROR "Interfaces that disagree with their stubs (checked: zevrix_checked.f90, "
+        "stubs: zevrix_stubs.f90):\n  ${listed}")
+endif()
+if(INTERFACES_ONLY)
+    return()
+endif()
 
 set(generic_table_head "| generic | what it does | specific forms |\n|---|---|---|\n")
 string(CONCAT document
@@ -606,6 +679,12 @@ give.
   a count argument or the entry gives), read in storage order from the
   element passed.
 - `procedure`: a subroutine of the program's own, passed by name.
+- `text`: NUL-terminated text in a character value of any length: a
+  literal such as `'title'//achar(0)`, a variable holding
+  `trim(name)//achar(0)`, or one of the buffers `string1` ... `string9` of
+  `zevrix_str`.  The stub receives the address of its first character.
+  `text of 320 characters`: a character variable of at least 320
+  characters, into which the core writes NUL-terminated text.
 - Counts: the counts a module procedure derives, and from which array.
   \"Refused unless\" lists the other arrays the core reads that many
   elements of: a call with a shorter one is reported through `zvabort` and
@@ -653,10 +732,19 @@ ${generic_table_head}${checked_generics}
 ## Stubs a program calls
 
 The operations that take only scalars (and the two arrays of `zvpat` and
-`zvstyl`) are stubs, called directly with every argument by reference.
+`zvstyl`) are stubs, called directly with every argument by reference; so
+can be the stubs that take text, with text as character, for example
+
+```fortran
+call zvlab7('time (s)'//achar(0), 'height (m)'//achar(0), 'Drop'//achar(0))
+call zvspal17(trim(palette)//achar(0), 1)
+```
+
 `use zevrix_checked` declares each of them as below, so that the compiler
 checks every argument; under `use zevrix` they are external procedures
-without an interface, and nothing checks that the types are these.
+without an interface, and nothing checks that the types are these.  The
+module procedures of the same names without the 7 (`zvlab`, `zvspal1`)
+take Fortran text as it is and add the NUL themselves.
 
 ${checked_interfaces}## Stubs without an interface
 
@@ -671,7 +759,10 @@ ${parseopts_procedures}## Stubs beneath the module procedures
 
 The stubs the module procedures call, with the counts, leading dimensions
 and text buffers they derive.  `use zevrix_checked` makes their interfaces
-visible, but a program calls the module procedures above.
+visible, but a program calls the module procedures above.  The stubs that
+take text are listed above, as `use zevrix_checked` declares them, with text
+as character; the module procedures pass them the integer variables of the
+text buffers.
 
 ${stubs_interfaces}")
 string(REGEX REPLACE "\n\n\n+" "\n\n" document "${document}")

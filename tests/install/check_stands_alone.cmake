@@ -123,7 +123,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DPHASE=without_build_lib -DBUILD_DIR=$
                         -DWORK_DIR=${WORK_DIR} -DSOURCE_DIR=${SOURCE_DIR}
                         -DGENERATOR=${GENERATOR} -DFortran_COMPILER=${Fortran_COMPILER}
                         -DPKG_CONFIG=${PKG_CONFIG} -DLIBDIR=${LIBDIR}
-                        -DPKG_CONFIG_NAME=${PKG_CONFIG_NAME} -P ${CMAKE_CURRENT_LIST_FILE}
+                        -DPKG_CONFIG_NAME=${PKG_CONFIG_NAME} "-DEMULATOR=${EMULATOR}"
+                        -P ${CMAKE_CURRENT_LIST_FILE}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 file(RENAME ${build_lib_away} ${build_lib})
 if(NOT status EQUAL 0)

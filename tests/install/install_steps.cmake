@@ -2,7 +2,7 @@
 # check is given BUILD_DIR (the build tree), WORK_DIR (its scratch
 # directory), SOURCE_DIR (the consumer project), GENERATOR (the build's
 # own), Fortran_COMPILER, PKG_CONFIG and LIBDIR (the library directory
-# below the prefix).
+# below the prefix); a cross build gives EMULATOR, which runs its programs.
 
 # Runs a command and stops the check when it fails; its standard output and
 # error, together, are left in last_output.

@@ -951,6 +951,13 @@ module zevrix_checked
     ! writes needs a variable of at least 320 characters: the core writes
     ! NUL-terminated text into it and leaves the characters after the NUL as
     ! they were.
+    ! example:
+    !     character(len=320) :: device
+    !     call zvsdev7('png'//achar(0))
+    !     call zvsfnam7('drop.png'//achar(0))
+    !     call zvinit()
+    !     call zvlab7('time (s)'//achar(0), 'height (m)'//achar(0), 'Drop'//achar(0))
+    !     call zvgdev7(device)   ! NUL-terminated: device(1:index(device, achar(0)) - 1)
     interface
         subroutine zvabort7(message)
             character(len=*), intent(in) :: message
@@ -1071,6 +1078,11 @@ module zevrix_checked
     ! Text with the points it goes at, and the strip chart with its nine
     ! texts (legline1 to legline4 are the pens' legends).  The core writes
     ! the strip chart's id.
+    ! example:
+    !     real(kind=zevrix_real) :: x(3), y(3)
+    !     x = (/ 1.0_zevrix_real, 2.0_zevrix_real, 3.0_zevrix_real /)
+    !     y = x**2
+    !     call zvstring7(3, x, y, '+'//achar(0))   ! n, then the arrays of n reals
     interface
         subroutine zvstring7(n, x, y, text)
             use zevrix_kinds, only: zv_real
@@ -1105,6 +1117,11 @@ module zevrix_checked
     ! dimension ld, the 2-D coordinates with the data's; tr holds the six
     ! affine coefficients.  The multi-range stubs hand the core the
     ! rectangular flag as it comes.
+    ! example:
+    !     real(kind=zevrix_real) :: z(20, 10), levels(5)
+    !     ! ... z(i, j) and five increasing levels ...
+    !     call zvshades07(z, 20, 10, ' ', 0.0_zevrix_real, 1.0_zevrix_real, 0.0_zevrix_real, &
+    !                     1.0_zevrix_real, levels, 5, 0.0_zevrix_real, 1, 1.0_zevrix_real, 20, 1)
     interface
         subroutine zvshade07(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
                              sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &

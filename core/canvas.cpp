@@ -45,6 +45,13 @@ void Canvas::open(Format format, std::string file) {
 void Canvas::close() {
     end_page();
     open_ = false;
+    if (unwritten_pages_ > 0) {
+        std::fprintf(stderr,
+                     "zevrix stand-in core: %d of %d pages could not be written, the first %s\n",
+                     unwritten_pages_, pages_, first_unwritten_.c_str());
+        unwritten_pages_ = 0;
+        first_unwritten_.clear();
+    }
 }
 
 void Canvas::set_page_size(int width, int height) {
@@ -112,9 +119,8 @@ void Canvas::end_page() {
         cairo_surface_finish(surface_);
         status = cairo_surface_status(surface_);
     }
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "zevrix stand-in core: cannot write %s: %s\n", page_file().c_str(),
-                     cairo_status_to_string(status));
+    if (status != CAIRO_STATUS_SUCCESS && unwritten_pages_++ == 0) {
+        first_unwritten_ = page_file() + ": " + cairo_status_to_string(status);
     }
     cairo_surface_destroy(surface_);
     surface_ = nullptr;

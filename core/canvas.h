@@ -41,7 +41,8 @@ public:
     // the stream advances.
     void open(Format format, std::string file);
     bool is_open() const { return open_; }
-    // Ends the current page and the stream.
+    // Ends the current page and the stream, and reports in one line the
+    // pages of the stream that could not be written, if any.
     void close();
 
     // Page size in pixels; takes effect with the next page.
@@ -121,6 +122,8 @@ private:
     int subx_ = 1;
     int suby_ = 1;
     int current_subpage_ = 0;  // 1-based; 0 before the first
+    int unwritten_pages_ = 0;  // of the stream, reported when it closes
+    std::string first_unwritten_;  // that page's file and the reason
     cairo_surface_t *surface_ = nullptr;
     cairo_t *cr_ = nullptr;
 

@@ -2,6 +2,8 @@
 #              -DEXPECTED=<expected trace> -P check_trace.cmake
 # unopenable_path: a trace file that cannot be opened gives one message on
 #   standard error, and the program runs to its end.
+# write_fails: a trace that cannot be written (/dev/full) gives one message
+#   on standard error, and the program runs to its end.
 # replaces_the_file: each run writes the trace file anew.
 # coordinate_choices: the trace, addresses aside, is the expected one, in
 #   which each coordinate choice shows by its transform's image and its data.
@@ -33,6 +35,16 @@ if(CHECK STREQUAL "unopenable_path")
     list(LENGTH lines line_count)
     if(NOT line_count EQUAL 1 OR NOT errors MATCHES "^ZEVRIX_TRACE: cannot open ${target} \\(")
         message(FATAL_ERROR "standard error was not one message naming the file:\n[${errors}]")
+    endif()
+elseif(CHECK STREQUAL "write_fails")
+    run_traced(/dev/full)
+    if(NOT output STREQUAL "trace_program: done\n")
+        message(FATAL_ERROR "the program did not go on to its end:\n${output}")
+    endif()
+    string(REGEX MATCHALL "[^\n]*\n" lines "${errors}")
+    list(LENGTH lines line_count)
+    if(NOT line_count EQUAL 1 OR NOT errors MATCHES "^ZEVRIX_TRACE: write failed \\(")
+        message(FATAL_ERROR "standard error was not one message of the failed write:\n[${errors}]")
     endif()
 elseif(CHECK STREQUAL "replaces_the_file")
     file(WRITE ${trace} "a line left from before\n")

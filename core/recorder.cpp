@@ -236,7 +236,7 @@ Registered &registered() { return state().registered; }
 
 void record(const char *name, std::vector<Value> args, Value result) {
     State &s = state();
-    if (s.busy > 0) return;
+    if (s.busy > 0 && std::strcmp(name, "zvabort") != 0) return;
     s.log.push_back(Call{name, std::move(args), std::move(result)});
     trace_call(s.log.back());
     Busy drawing;

@@ -19,7 +19,7 @@ namespace {
 
 struct LargeCase {
     const char *procedure;
-    long long elements;  // of the 1-D arrays
+    long long elements;       // of the 1-D arrays
     long long rows, columns;  // of the matrix
     const char *message;
 };
@@ -36,7 +36,8 @@ const LargeCase large_cases[] = {
      "zvline: x has 4294967299 elements; at most 2147483647 can be drawn"},
     {"zvline", two_to_31 + 1, 1, 1,
      "zvline: x has 2147483649 elements; at most 2147483647 can be drawn"},
-    {"zvline", two_to_31, 1, 1, "zvline: x has 2147483648 elements; at most 2147483647 can be drawn"},
+    {"zvline", two_to_31, 1, 1,
+     "zvline: x has 2147483648 elements; at most 2147483647 can be drawn"},
     {"zvpoly3", two_to_31, 1, 1,
      "zvpoly3: x has 2147483648 elements; at most 2147483647 can be drawn"},
     {"zvscmap1l", two_to_32 + 1, 1, 1,
@@ -48,8 +49,7 @@ const LargeCase large_cases[] = {
     {"zvcontour_0", 1, 1, two_to_32 + 2,
      "zvcontour_0_all: z has 4294967298 columns; at most 2147483647 can be drawn"},
     // The size of z, 2^32, is 0 in a default integer: a 1 x 1 xg would pass.
-    {"zvcontour_2", 1, 65536, 65536,
-     "zvcontour_2_all: xg has shape (1, 1), z has (65536, 65536)"},
+    {"zvcontour_2", 1, 65536, 65536, "zvcontour_2_all: xg has shape (1, 1), z has (65536, 65536)"},
     {"zvshades_multiple_2", 1, 65536, 65536,
      "zvshades_multiple_2: xg has shape (1, 1), z has (65536, 65536)"},
     // nx + 1 corners must fit the core's integers too.

@@ -18,8 +18,8 @@ extern "C" void drive_reentering_map_form(int outer, int inner);
 namespace {
 
 struct ReentryCase {
-    int outer;  // 1 zvmap1, 2 zvmeridians1
-    int inner;  // the call the map form makes, see reentry_drivers.f90
+    int outer;            // 1 zvmap1, 2 zvmeridians1
+    int inner;            // the call the map form makes, see reentry_drivers.f90
     const char *message;  // null when the inner call is allowed
 };
 

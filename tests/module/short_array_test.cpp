@@ -186,12 +186,13 @@ INSTANTIATE_TEST_SUITE_P(ShortArrays, ContoursAndVectors, testing::ValuesIn(cont
 
 const ShortCase shade_cases[] = {
     {"zvshade_single_1", 3, 3, "c_zvshade", "zvshade_single_1: xg has 3 elements, z has 4 rows"},
-    {"zvshade_single_1", 4, 2, "c_zvshade",
-     "zvshade_single_1: yg has 2 elements, z has 3 columns"},
+    {"zvshade_single_1", 4, 2, "c_zvshade", "zvshade_single_1: yg has 2 elements, z has 3 columns"},
     {"zvshade_single_1", 4, 7, "c_zvshade", nullptr},
     {"zvshade_single_1", 0, 0, "c_zvshade", nullptr},
-    {"zvshade_single_2", 3, 11, "c_zvshade", "zvshade_single_2: xg has shape (11, 1), z has (4, 3)"},
-    {"zvshade_single_2", 4, 12, "c_zvshade", "zvshade_single_2: yg has shape (12, 1), z has (4, 3)"},
+    {"zvshade_single_2", 3, 11, "c_zvshade",
+     "zvshade_single_2: xg has shape (11, 1), z has (4, 3)"},
+    {"zvshade_single_2", 4, 12, "c_zvshade",
+     "zvshade_single_2: yg has shape (12, 1), z has (4, 3)"},
     {"zvshade_single_2", 0, 0, "c_zvshade", nullptr},
     {"zvshades_multiple_1", 4, 2, "c_zvshades",
      "zvshades_multiple_1: yg has 2 elements, z has 3 columns"},
@@ -241,11 +242,14 @@ INSTANTIATE_TEST_SUITE_P(ShortArrays, Images, testing::ValuesIn(image_cases));
 const ShortCase griddata_cases[] = {
     {"zvgriddata", 2, 9, "c_zvgriddata", "zvgriddata: y has 9 elements, x has 10"},
     {"zvgriddata", 3, 9, "c_zvgriddata", "zvgriddata: z has 9 elements, x has 10"},
-    {"zvgriddata", 6, 11, "c_zvgriddata", "zvgriddata: zg has shape (11, 1), xg and yg need (4, 3)"},
+    {"zvgriddata", 6, 11, "c_zvgriddata",
+     "zvgriddata: zg has shape (11, 1), xg and yg need (4, 3)"},
     // The right size in the wrong shape would put the values in the wrong
     // places, and a larger zg would be left partly unwritten.
-    {"zvgriddata", 6, 12, "c_zvgriddata", "zvgriddata: zg has shape (12, 1), xg and yg need (4, 3)"},
-    {"zvgriddata", 6, 13, "c_zvgriddata", "zvgriddata: zg has shape (13, 1), xg and yg need (4, 3)"},
+    {"zvgriddata", 6, 12, "c_zvgriddata",
+     "zvgriddata: zg has shape (12, 1), xg and yg need (4, 3)"},
+    {"zvgriddata", 6, 13, "c_zvgriddata",
+     "zvgriddata: zg has shape (13, 1), xg and yg need (4, 3)"},
     {"zvgriddata", 3, 15, "c_zvgriddata", nullptr},
     {"zvgriddata", 0, 0, "c_zvgriddata", nullptr},
 };
@@ -278,7 +282,8 @@ const ShortCase legend_cases[] = {
     // The entry count is the smaller of entry_options and text, so neither
     // of those is ever short; the message names the one that gave it.
     {"zvlegend_2", 1, 2, "c_zvlegend", nullptr},
-    {"zvlegend_2", 2, 2, "c_zvlegend", "zvlegend_2: text_colours has 2 elements, entry_options has 3"},
+    {"zvlegend_2", 2, 2, "c_zvlegend",
+     "zvlegend_2: text_colours has 2 elements, entry_options has 3"},
     {"zvlegend_2", 3, 2, "c_zvlegend", nullptr},
     {"zvlegend_2", 14, 2, "c_zvlegend", "zvlegend_2: symbols has 2 elements, entry_options has 3"},
     {"zvlegend_2", 0, 0, "c_zvlegend", nullptr},

@@ -166,8 +166,8 @@ TEST_P(SurfaceProcedure, RefusesAZOfAnotherShapeBeforeAnyStubCall) {
             EXPECT_EQ(zvcore::count(c.core), 0u);
             ASSERT_EQ(zvcore::count("zvabort"), 1u);
             EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text,
-                      std::string(c.procedure) + ": z has shape (" + std::to_string(s.mz) +
-                          ", " + std::to_string(s.nz) + "), x and y need (10, 20 or more)");
+                      std::string(c.procedure) + ": z has shape (" + std::to_string(s.mz) + ", " +
+                          std::to_string(s.nz) + "), x and y need (10, 20 or more)");
         } else {
             ASSERT_EQ(last_stub.name, c.stub);
             EXPECT_EQ(last_stub.integers.back(), 10);

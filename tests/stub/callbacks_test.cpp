@@ -332,10 +332,10 @@ TEST_F(CallbackStubs, SlotStubsCalledFromInsideACallbackAreRefused) {
     const std::size_t refusals_before = abort_messages().size();
     EXPECT_EQ(zvcore::call_transform(3.0, 4.0), std::make_pair(3.0, 4.0));
     const std::vector<std::string> messages = abort_messages();
-    EXPECT_EQ(std::vector<std::string>(messages.begin() + refusals_before, messages.end()),
-              (std::vector<std::string>{
-                  "zvstransform3: called from inside a transform procedure",
-                  "zvslabelfunc_none: called from inside a transform procedure"}));
+    EXPECT_EQ(
+        std::vector<std::string>(messages.begin() + refusals_before, messages.end()),
+        (std::vector<std::string>{"zvstransform3: called from inside a transform procedure",
+                                  "zvslabelfunc_none: called from inside a transform procedure"}));
     EXPECT_TRUE(zvcore::transform_registered());
     EXPECT_TRUE(zvcore::label_registered());
 

@@ -17,8 +17,8 @@
 #include "grid_checks.h"
 #include "recorder.h"
 #include "sparse_columns.h"
-#include "unreadable_span.h"
 #include "stub_call.h"
+#include "unreadable_span.h"
 
 namespace {
 

@@ -334,9 +334,9 @@ TEST(ShadeAllocation, ARefusedMatrixIsReportedReleasedAndNotDrawn) {
         const int *k = in.integers;
         zvcore::clear();
         zvcore::refuse_grid_allocations(1, refused);
-        zvshade27_(in.z.data(), &in.nx, &in.ny, in.text, &r[0], &r[1], &r[2], &r[3], &r[4],
-                   &r[5], &k[0], &r[6], &r[7], &k[1], &r[8], &k[2], &r[0], in.xg2.data(),
-                   in.yg2.data(), &in.ld);
+        zvshade27_(in.z.data(), &in.nx, &in.ny, in.text, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
+                   &k[0], &r[6], &r[7], &k[1], &r[8], &k[2], &r[0], in.xg2.data(), in.yg2.data(),
+                   &in.ld);
 
         std::vector<std::string> expected(refused + 1, "zvAlloc2dGrid");
         expected.push_back("zvabort");

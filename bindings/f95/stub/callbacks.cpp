@@ -116,8 +116,7 @@ bool refused_inside_callback(const char *procedure, std::size_t length) {
     if (running_callback == nullptr) return false;
     char message[160];
     std::snprintf(message, sizeof message, "%.*s: called from inside %s",
-                  static_cast<int>(std::min<std::size_t>(length, 64)), procedure,
-                  running_callback);
+                  static_cast<int>(std::min<std::size_t>(length, 64)), procedure, running_callback);
     zvabort(message);
     return true;
 }

@@ -20,8 +20,8 @@ struct Copies {
     Copies(const char *failure_message, const double *z, int nx, int ny, int ld)
         : matrices(failure_message), data(matrices.copy(z, nx, ny, ld)) {}
 
-    Copies(const char *failure_message, const double *z, const double *xg, const double *yg,
-           int nx, int ny, int ld)
+    Copies(const char *failure_message, const double *z, const double *xg, const double *yg, int nx,
+           int ny, int ld)
         : Copies(failure_message, z, nx, ny, ld) {
         coordinates = {matrices.copy(xg, nx, ny, ld), matrices.copy(yg, nx, ny, ld), nullptr, nx,
                        ny};
@@ -45,8 +45,8 @@ struct Range {
 
 // Each stub names itself in the message of a matrix the core could not
 // provide, as in "ZVSHADE27: Out of memory": then nothing is drawn.
-void shade(const Copies &copies, const int *nx, const int *ny,
-           const Range &r, int rectangular, ZvTransform transform, void *transform_data) {
+void shade(const Copies &copies, const int *nx, const int *ny, const Range &r, int rectangular,
+           ZvTransform transform, void *transform_data) {
     if (!copies.matrices.provided_or_reported()) return;
     c_zvshade(copies.data, *nx, *ny, nullptr, *r.xmin, *r.xmax, *r.ymin, *r.ymax, *r.shade_min,
               *r.shade_max, *r.shade_cmap, *r.shade_colour, *r.shade_width, *r.min_colour,
@@ -64,9 +64,8 @@ struct Levels {
     const double *contour_width;
 };
 
-void shades(const Copies &copies, const int *nx, const int *ny,
-            const Levels &l, const int *rectangular, ZvTransform transform,
-            void *transform_data) {
+void shades(const Copies &copies, const int *nx, const int *ny, const Levels &l,
+            const int *rectangular, ZvTransform transform, void *transform_data) {
     if (!copies.matrices.provided_or_reported()) return;
     c_zvshades(copies.data, *nx, *ny, nullptr, *l.xmin, *l.xmax, *l.ymin, *l.ymax, l.levels,
                *l.nlevels, *l.fill_width, *l.contour_colour, *l.contour_width, c_zvfill,

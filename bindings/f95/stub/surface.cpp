@@ -9,9 +9,9 @@
 #include <cstddef>
 
 #include "allocation.h"
+#include "call_matrices.h"
 #include "core.h"
 #include "fortran.h"
-#include "call_matrices.h"
 #include "matrix.h"
 
 namespace {
@@ -104,8 +104,7 @@ ZV_EXPORT void zvmeshcf95_(const double *x, const double *y, const double *z, co
                            const int *ny, const int *option, const double *levels,
                            const int *nlevels, const int *ld) {
     const int mesh_option = *option | mesh_bit;
-    zvot3dc_transpose("ZVMESHC: Out of memory", x, y, z, nx, ny, &mesh_option, levels, nlevels,
-                      ld);
+    zvot3dc_transpose("ZVMESHC: Out of memory", x, y, z, nx, ny, &mesh_option, levels, nlevels, ld);
 }
 
 // x, y, z, nx, ny, option word, ld.

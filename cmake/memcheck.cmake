@@ -1,8 +1,9 @@
 # The memcheck label: every test program and example run whole under
 # valgrind's memcheck, which fails the test on any memory error and on any
 # definitely lost block.  Not in the sanitizer build (the two cannot share a
-# process), and not where valgrind is missing.
-if(ZEVRIX_BUILD_TESTS AND NOT ZEVRIX_SANITIZE)
+# process), not in a cross build (valgrind runs programs of the host's
+# processor only), and not where valgrind is missing.
+if(ZEVRIX_BUILD_TESTS AND NOT ZEVRIX_SANITIZE AND NOT CMAKE_CROSSCOMPILING)
     find_program(ZEVRIX_VALGRIND valgrind)
 endif()
 

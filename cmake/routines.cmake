@@ -5,7 +5,13 @@
 #       writes <repository>/docs/routines.md;
 #   cmake -DSOURCE_DIR=<repository> -DCHECK=<file> -P cmake/routines.cmake
 #       fails, writing the fresh reference to <file>, when the committed one
-#       (or -DREFERENCE=<file>) differs from it.
+#       (or -DREFERENCE=<file>) differs from it;
+#   cmake -DSOURCE_DIR=<repository> -DINTERFACES_ONLY=ON -P cmake/routines.cmake
+#       writes nothing and only compares the stub interfaces with the stubs.
+#
+# Every mode fails when an interface of zevrix_checked or zevrix_stubs
+# disagrees with the C++ signature of its stub (stub_signatures.cmake says
+# how they must agree).
 #
 # Two kinds of comment line in the sources feed it.  "! family: <title>"
 # opens a group of routines, up to the next such line or the end of its
@@ -32,6 +38,8 @@ else()
     set(reference ${SOURCE_DIR}/docs/routines.md)
 endif()
 string(ASCII 31 semicolon)
+include(${CMAKE_CURRENT_LIST_DIR}/stub_signatures.cmake)
+read_stub_signatures(${SOURCE_DIR})
 
 # The lines of a Fortran source, include lines replaced by the lines of the
 # included file, continuation lines joined and trailing comments dropped:
@@ -148,6 +156,8 @@ function(read_routines path prefix)
     read_fortran("${path}" statements)
     set(procedures_text "")
     set(interfaces_text "")
+    set(interface_names "")
+    set(imported_stubs "")
     set(generics_text "")
     set(default_public ON)
     set(listed_public "")
@@ -184,7 +194,14 @@ function(read_routines path prefix)
         set(reading_counts OFF)
 
         if(procedure_name STREQUAL "")
-            if(statement STREQUAL "private")
+            if(statement MATCHES "^use zevrix_stubs(, *only *:(.*))?$")
+                # The module layer's stub interfaces that this module
+                # makes visible: the named ones, or all.
+                set(imported_stubs "*")
+                if(NOT CMAKE_MATCH_2 STREQUAL "")
+                    string(REGEX MATCHALL "[a-z0-9_]+" imported_stubs "${CMAKE_MATCH_2}")
+                endif()
+            elseif(statement STREQUAL "private")
                 set(default_public OFF)
             elseif(statement MATCHES "^public *:: *(.+)$")
                 string(REGEX MATCHALL "[a-z0-9_]+" names "${CMAKE_MATCH_1}")
@@ -254,6 +271,15 @@ function(read_routines path prefix)
                     string(STRIP "${result_type}" result_type)
                 elseif(name IN_LIST arguments)
                     describe_type("${attribute_text}" "${shape}" type_of_${name})
+                    set(declaration_of_${name} "${attribute_text}|${shape}")
+                    # A stub reads one character text up to its NUL.
+                    if(block STREQUAL "interfaces" AND shape STREQUAL ""
+                       AND NOT attribute_text MATCHES "dimension")
+                        string(REGEX REPLACE "^character\\(len=\\*\\)(,|$)" "text\\1"
+                               type_of_${name} "${type_of_${name}}")
+                        string(REGEX REPLACE "^character\\(len=([0-9]+)\\)(,|$)"
+                               "text of \\1 characters\\2" type_of_${name} "${type_of_${name}}")
+                    endif()
                     if(type_of_${name} MATCHES "rank|dimension\\([^)]*[a-z*]")
                         set(needs_counts ON)
                     endif()
@@ -273,7 +299,21 @@ function(read_routines path prefix)
             list(APPEND refusals "`shape(${CMAKE_MATCH_1}) == ${CMAKE_MATCH_2}`")
         elseif(statement MATCHES "^end (subroutine|function)")
             if(block STREQUAL "interfaces")
+                # The module layer's own view, and the user's of the stubs that
+                # the checked module takes from it.
+                if(prefix STREQUAL "stubs")
+                    check_stub_interface(stubs)
+                endif()
+                if(NOT prefix STREQUAL "stubs" OR procedure_name IN_LIST stubs_in_checked
+                   OR stubs_in_checked STREQUAL "*")
+                    check_stub_interface(checked)
+                endif()
+                list(APPEND interface_names ${procedure_name})
+                # A stub the checked module declares itself is shown there.
                 set(public ON)
+                if(procedure_name IN_LIST shown_elsewhere)
+                    set(public OFF)
+                endif()
             elseif(default_public)
                 set(public ON)
                 if(procedure_name IN_LIST listed_private)
@@ -345,6 +385,7 @@ function(read_routines path prefix)
             endif()
             foreach(argument IN LISTS arguments)
                 unset(type_of_${argument})
+                unset(declaration_of_${argument})
             endforeach()
             set(procedure_name "")
         endif()
@@ -355,6 +396,8 @@ function(read_routines path prefix)
     endif()
     set(${prefix}_procedures "${procedures_text}" PARENT_SCOPE)
     set(${prefix}_interfaces "${interfaces_text}" PARENT_SCOPE)
+    set(${prefix}_interface_names "${interface_names}" PARENT_SCOPE)
+    set(${prefix}_imported_stubs "${imported_stubs}" PARENT_SCOPE)
     set(${prefix}_generics "${generics_text}" PARENT_SCOPE)
 endfunction()
 
@@ -366,12 +409,6 @@ function(read_unchecked_stubs out)
         message(FATAL_ERROR "README.md has no list of unchecked stubs")
     endif()
     string(REGEX MATCHALL "- [^\n]+" items "${CMAKE_MATCH_1}")
-    file(GLOB stub_sources "${SOURCE_DIR}/bindings/f95/stub/*.cpp")
-    set(stub_text "")
-    foreach(source IN LISTS stub_sources)
-        file(READ "${source}" source_text)
-        string(APPEND stub_text "${source_text}")
-    endforeach()
     set(text "")
     foreach(item IN LISTS items)
         if(NOT item MATCHES "^- ([^:]+): (.+)$")
@@ -381,21 +418,21 @@ function(read_unchecked_stubs out)
         string(REGEX MATCHALL "`zv[a-z0-9_]+`" names "${CMAKE_MATCH_1}")
         foreach(quoted IN LISTS names)
             string(REPLACE "`" "" name "${quoted}")
-            if(NOT stub_text MATCHES "ZV_EXPORT ([a-z]+) ${name}_\\(([^)]*)\\)")
+            if(NOT "${name}_" IN_LIST stub_names)
                 message(FATAL_ERROR "no stub ${name}_ in bindings/f95/stub")
             endif()
-            set(result "${CMAKE_MATCH_1}")
-            string(REPLACE "," ";" parameters "${CMAKE_MATCH_2}")
+            set(result "${stub_result_${name}_}")
             set(arguments "")
-            foreach(parameter IN LISTS parameters)
-                string(REGEX REPLACE "/\\*|\\*/" " " parameter "${parameter}")
-                if(NOT parameter MATCHES "^ *(const )?(int|double|void) *\\* *([a-z0-9_]+) *$")
-                    message(FATAL_ERROR "${name}_: cannot describe the parameter '${parameter}'")
+            foreach(parameter IN LISTS stub_parameters_${name}_)
+                string(REPLACE "|" ";" parameter "${parameter}")
+                list(GET parameter 0 type)
+                list(GET parameter 1 argument)
+                if(argument STREQUAL "" OR NOT type MATCHES "^const (int|double|void) \\*$|^void \\*$")
+                    message(FATAL_ERROR "${name}_: cannot describe the parameter '${type} ${argument}'")
                 endif()
-                set(argument "${CMAKE_MATCH_3}")
-                if(CMAKE_MATCH_2 STREQUAL "void")
+                if(type MATCHES "void")
                     set(type_of_${argument} "any type")
-                elseif(CMAKE_MATCH_2 STREQUAL "int")
+                elseif(type MATCHES "int")
                     set(type_of_${argument} "integer, intent(in)")
                 else()
                     set(type_of_${argument} "real(8), intent(in)")
@@ -421,9 +458,21 @@ endfunction()
 read_routines(${module_dir}/zevrix.f90 zevrix)
 read_routines(${module_dir}/zevrixp.f90 zevrixp)
 read_routines(${module_dir}/zevrix_checked.f90 checked)
+set(shown_elsewhere ${checked_interface_names})
+set(stubs_in_checked ${checked_imported_stubs})
 read_routines(${module_dir}/zevrix_stubs.f90 stubs)
 read_routines(${SOURCE_DIR}/bindings/f95/configurable/zvparseopts.f90 parseopts)
 read_unchecked_stubs(unchecked)
+
+get_property(disagreements GLOBAL PROPERTY stub_interface_disagreements)
+if(disagreements)
+    list(JOIN disagreements "\n  " listed)
+    message(FATAL_ERROR "Interfaces that disagree with their stubs (checked: zevrix_checked.f90, "
+        "stubs: zevrix_stubs.f90):\n  ${listed}")
+endif()
+if(INTERFACES_ONLY)
+    return()
+endif()
 
 set(generic_table_head "| generic | specific forms |\n|---|---|\n")
 string(CONCAT document
@@ -454,6 +503,12 @@ give.
   a count argument or the entry gives), read in storage order from the
   element passed.
 - `procedure`: a subroutine of the program's own, passed by name.
+- `text`: NUL-terminated text in a character value of any length: a
+  literal such as `'title'//achar(0)`, a variable holding
+  `trim(name)//achar(0)`, or one of the buffers `string1` ... `string9` of
+  `zevrix_str`.  The stub receives the address of its first character.
+  `text of 320 characters`: a character variable of at least 320
+  characters, into which the core writes NUL-terminated text.
 - Counts: the counts a module procedure derives, and from which array.
   \"Refused unless\" lists the other arrays the core reads that many
   elements of: a call with a shorter one is reported through `zvabort` and
@@ -489,10 +544,19 @@ ${generic_table_head}${checked_generics}
 ## Stubs a program calls
 
 The operations that take only scalars (and the two arrays of `zvpat` and
-`zvstyl`) are stubs, called directly with every argument by reference.
+`zvstyl`) are stubs, called directly with every argument by reference; so
+can be the stubs that take text, with text as character, for example
+
+```fortran
+call zvlab7('time (s)'//achar(0), 'height (m)'//achar(0), 'Drop'//achar(0))
+call zvspal17(trim(palette)//achar(0), 1)
+```
+
 `use zevrix_checked` declares each of them as below, so that the compiler
 checks every argument; under `use zevrix` they are external procedures
-without an interface, and nothing checks that the types are these.
+without an interface, and nothing checks that the types are these.  The
+module procedures of the same names without the 7 (`zvlab`, `zvspal1`)
+take Fortran text as it is and add the NUL themselves.
 
 ${checked_interfaces}## Stubs without an interface
 
@@ -507,7 +571,10 @@ ${parseopts_procedures}## Stubs beneath the module procedures
 
 The stubs the module procedures call, with the counts, leading dimensions
 and text buffers they derive.  `use zevrix_checked` makes their interfaces
-visible, but a program calls the module procedures above.
+visible, but a program calls the module procedures above.  The stubs that
+take text are listed above, as `use zevrix_checked` declares them, with text
+as character; the module procedures pass them the integer variables of the
+text buffers.
 
 ${stubs_interfaces}")
 string(REGEX REPLACE "\n\n\n+" "\n\n" document "${document}")

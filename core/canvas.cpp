@@ -1,6 +1,7 @@
 // Pages, sub-pages, coordinates and the drawing primitives of the renderer.
 #include "canvas.h"
 
+#include <cairo-pdf.h>
 #include <cairo-svg.h>
 
 #include <algorithm>
@@ -44,6 +45,13 @@ void Canvas::open(Format format, std::string file) {
 
 void Canvas::close() {
     end_page();
+    // A PDF stream keeps one surface for all its pages.
+    if (surface_ != nullptr) {
+        cairo_surface_finish(surface_);
+        note_write(cairo_surface_status(surface_), file_, pages_);
+        cairo_surface_destroy(surface_);
+        surface_ = nullptr;
+    }
     open_ = false;
     if (unwritten_pages_ > 0) {
         std::fprintf(stderr,
@@ -83,7 +91,7 @@ void Canvas::advance(int subpage) {
 }
 
 std::string Canvas::page_file() const {
-    if (pages_ <= 1) return file_;
+    if (pages_ <= 1 || format_ == Format::Pdf) return file_;
     const std::size_t slash = file_.find_last_of('/');
     const std::size_t dot = file_.find_last_of('.');
     const bool has_extension =
@@ -99,8 +107,12 @@ void Canvas::begin_page() {
     height_of_page_ = page_height_;
     if (format_ == Format::Png) {
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_of_page_, height_of_page_);
-    } else {
+    } else if (format_ == Format::Svg) {
         surface_ = cairo_svg_surface_create(page_file().c_str(), width_of_page_, height_of_page_);
+    } else if (surface_ == nullptr) {
+        surface_ = cairo_pdf_surface_create(file_.c_str(), width_of_page_, height_of_page_);
+    } else {
+        cairo_pdf_surface_set_size(surface_, width_of_page_, height_of_page_);
     }
     cr_ = cairo_create(surface_);
     set_source(cr_, colours_.indexed(0));
@@ -110,6 +122,13 @@ void Canvas::begin_page() {
 
 void Canvas::end_page() {
     if (cr_ == nullptr) return;
+    if (format_ == Format::Pdf) {
+        cairo_show_page(cr_);
+        cairo_destroy(cr_);
+        cr_ = nullptr;
+        current_subpage_ = 0;
+        return;
+    }
     cairo_destroy(cr_);
     cr_ = nullptr;
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
@@ -119,12 +138,16 @@ void Canvas::end_page() {
         cairo_surface_finish(surface_);
         status = cairo_surface_status(surface_);
     }
-    if (status != CAIRO_STATUS_SUCCESS && unwritten_pages_++ == 0) {
-        first_unwritten_ = page_file() + ": " + cairo_status_to_string(status);
-    }
+    note_write(status, page_file(), 1);
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
     current_subpage_ = 0;
+}
+
+void Canvas::note_write(cairo_status_t status, const std::string &file, int pages) {
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    if (unwritten_pages_ == 0) first_unwritten_ = file + ": " + cairo_status_to_string(status);
+    unwritten_pages_ += pages;
 }
 
 cairo_t *Canvas::page() {
@@ -273,6 +296,20 @@ void Canvas::fill_all(const std::vector<std::vector<Point>> &polygons, Colour co
     cairo_restore(cr);
 }
 
+void Canvas::facet(const std::vector<Point> &points, Colour colour) {
+    if (points.size() < 3) return;
+    cairo_t *cr = page();
+    cairo_save(cr);
+    clip_to_viewport(cr);
+    add_polygon(cr, points);
+    set_source(cr, colour);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void Canvas::rectangle_outline(const Box &box) {
     polyline({{box.left, box.top},
               {box.right, box.top},
@@ -311,53 +348,122 @@ double Canvas::text_width(const std::string &text) {
     return extents.x_advance;
 }
 
-void Canvas::marker(Point at, int code) {
+void Canvas::marker(Point at, int code, bool clipped) {
     cairo_t *cr = page();
     const double r = 0.5 * symbol_height();
     const double d = r * std::sqrt(0.5);
     cairo_save(cr);
-    clip_to_viewport(cr);
+    if (clipped) clip_to_viewport(cr);
     set_source(cr, colour_);
     cairo_set_line_width(cr, 1.0);
+    if (code >= 32 && code <= 126) {
+        // A printable character: itself, as tall as the symbol, centred.
+        const char letter[2] = {static_cast<char>(code), '\0'};
+        cairo_select_font_face(cr, font_family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, symbol_height() / cap_height);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, letter, &extents);
+        cairo_move_to(cr, at.x - extents.x_bearing - 0.5 * extents.width,
+                      at.y - extents.y_bearing - 0.5 * extents.height);
+        cairo_show_text(cr, letter);
+        cairo_restore(cr);
+        return;
+    }
     const auto line = [cr, at](double x0, double y0, double x1, double y1) {
         cairo_move_to(cr, at.x + x0, at.y + y0);
         cairo_line_to(cr, at.x + x1, at.y + y1);
     };
+    const auto circle = [cr, at](double radius) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, at.x, at.y, radius, 0.0, 2.0 * pi);
+    };
+    const auto square = [cr, at](double half) {
+        cairo_rectangle(cr, at.x - half, at.y - half, 2.0 * half, 2.0 * half);
+    };
+    const auto triangle = [cr, at, r] {
+        cairo_move_to(cr, at.x, at.y - r);
+        cairo_line_to(cr, at.x + r * 0.866, at.y + 0.5 * r);
+        cairo_line_to(cr, at.x - r * 0.866, at.y + 0.5 * r);
+        cairo_close_path(cr);
+    };
+    const auto diamond = [cr, at, r] {
+        cairo_move_to(cr, at.x, at.y - r);
+        cairo_line_to(cr, at.x + r, at.y);
+        cairo_line_to(cr, at.x, at.y + r);
+        cairo_line_to(cr, at.x - r, at.y);
+        cairo_close_path(cr);
+    };
+    bool filled = false;
     switch (code) {
-        case 2:  // plus
+        case 0:
+        case 6:
+            square(d);
+            break;
+        case 2:
             line(-r, 0, r, 0);
             line(0, -r, 0, r);
             break;
-        case 3:  // asterisk
+        case 3:
             line(-r, 0, r, 0);
             line(0, -r, 0, r);
             line(-d, -d, d, d);
             line(-d, d, d, -d);
             break;
-        case 4:  // circle
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, at.x, at.y, r, 0.0, 2.0 * pi);
+        case 4:
+            circle(r);
             break;
-        case 5:  // cross
+        case 5:
             line(-d, -d, d, d);
             line(-d, d, d, -d);
             break;
-        case 6:  // square
-            cairo_rectangle(cr, at.x - d, at.y - d, 2.0 * d, 2.0 * d);
+        case 7:
+            triangle();
             break;
-        case 7:  // triangle
-            cairo_move_to(cr, at.x, at.y - r);
-            cairo_line_to(cr, at.x + r * 0.866, at.y + 0.5 * r);
-            cairo_line_to(cr, at.x - r * 0.866, at.y + 0.5 * r);
-            cairo_close_path(cr);
+        case 8:
+            circle(r);
+            line(-r, 0, r, 0);
+            line(0, -r, 0, r);
             break;
-        default:  // a dot
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, at.x, at.y, std::max(0.3 * r, 1.0), 0.0, 2.0 * pi);
-            cairo_fill(cr);
+        case 9:
+            circle(r);
+            cairo_stroke(cr);
+            circle(std::max(0.25 * r, 1.0));
+            filled = true;
+            break;
+        case 10:
+            square(d);
+            line(-d, 0, d, 0);
+            line(0, -d, 0, d);
+            break;
+        case 11:
+            diamond();
+            break;
+        case 12:
+            square(d);
+            filled = true;
+            break;
+        case 13:
+            triangle();
+            filled = true;
+            break;
+        case 14:
+            diamond();
+            filled = true;
+            break;
+        case 15:
+            circle(r);
+            filled = true;
+            break;
+        default:  // 1 and every other code: a dot
+            circle(std::max(0.5 * r, 2.0));
+            filled = true;
             break;
     }
-    cairo_stroke(cr);
+    if (filled) {
+        cairo_fill(cr);
+    } else {
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
 }
 

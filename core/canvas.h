@@ -1,5 +1,5 @@
 // The renderer's drawing surface: a stream of pages, each written to a PNG or
-// SVG file when it ends, divided into sub-pages; the viewport and window of
+// SVG file when it ends, or all of them to one PDF file, divided into sub-pages; the viewport and window of
 // the current sub-page; the pen (colour, width, dashes) and the sizes of
 // characters and symbols.  Device coordinates are pixels, y downwards.
 #ifndef ZEVRIX_CORE_CANVAS_H
@@ -27,7 +27,7 @@ struct Box {
     double bottom = 0.0;
 };
 
-enum class Format { Png, Svg };
+enum class Format { Png, Svg, Pdf };
 
 class Canvas {
 public:
@@ -36,8 +36,8 @@ public:
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
 
-    // Opens a stream of pages written to file (page k > 1 to file with "-k"
-    // before its extension).  No page is begun until something is drawn or
+    // Opens a stream of pages written to file (PNG and SVG: page k > 1 to
+    // file with "-k" before its extension; PDF: every page to file).  No page is begun until something is drawn or
     // the stream advances.
     void open(Format format, std::string file);
     bool is_open() const { return open_; }
@@ -91,13 +91,17 @@ public:
     // Several polygons filled as one region, so that shared edges leave no seams.
     void fill_all(const std::vector<std::vector<Point>> &polygons, Colour colour,
                   bool smooth = true, bool clipped = true);
+    // A polygon filled and its edges stroked in the same colour, so that
+    // facets drawn side by side meet without a seam.
+    void facet(const std::vector<Point> &points, Colour colour);
     void rectangle_outline(const Box &box);
     // Text whose reference point is at justification (0 left, 0.5 centre, 1
     // right) along its baseline direction and half a character height above
     // the baseline; angle in degrees, counter-clockwise.
     void text(Point at, double angle, double justification, const std::string &text);
     double text_width(const std::string &text);
-    void marker(Point at, int code);
+    // The marker of a point code (DRAWING.md lists them).
+    void marker(Point at, int code, bool clipped = true);
 
     static constexpr double pixels_per_mm = 90.0 / 25.4;
 
@@ -110,6 +114,8 @@ private:
     void set_font(cairo_t *cr) const;
     void clip_to_viewport(cairo_t *cr) const;
     std::string page_file() const;
+    // Counts pages of file that could not be written, for close to report.
+    void note_write(cairo_status_t status, const std::string &file, int pages);
 
     bool open_ = false;
     Format format_ = Format::Png;

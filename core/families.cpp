@@ -1,6 +1,7 @@
 // Entry points of the stand-in core for text, callbacks and the plot
 // families that take matrices, records and functions.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,6 +35,23 @@ Value map_form(ZvMapForm form) {
     }
     value.rows = {x, y};
     return value;
+}
+
+// The points' values at (at_x, at_y), weighted by the inverse square of
+// their distances; a point at (at_x, at_y) gives its own value.  Points
+// whose value is not a finite number are left out; without any, NaN.
+double inverse_distance(const double *x, const double *y, const double *z, int npts, double at_x,
+                        double at_y) {
+    double weighted = 0.0;
+    double weights = 0.0;
+    for (int k = 0; k < npts; ++k) {
+        if (!std::isfinite(z[k])) continue;
+        const double squared = (x[k] - at_x) * (x[k] - at_x) + (y[k] - at_y) * (y[k] - at_y);
+        if (squared == 0.0) return z[k];
+        weighted += z[k] / squared;
+        weights += 1.0 / squared;
+    }
+    return weights > 0.0 ? weighted / weights : std::nan("");
 }
 
 }  // namespace
@@ -240,7 +258,8 @@ void c_zvgriddata(const double *x, const double *y, const double *z, int npts, c
     for (int i = 0; i < nptsx; ++i) {
         for (int j = 0; j < nptsy; ++j) {
             const std::size_t k = static_cast<std::size_t>(i) * nptsy + j;
-            result[i][j] = values.empty() ? 100.0 * i + j : values[k % values.size()];
+            result[i][j] = values.empty() ? inverse_distance(x, y, z, npts, xg[i], yg[j])
+                                          : values[k % values.size()];
         }
     }
 }

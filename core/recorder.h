@@ -74,7 +74,7 @@ std::size_t count(const std::string &name);
 // argument order (converted to int where the output is an integer).  Without
 // them a getter writes 1, 2, 3, ... and c_zvparseopts leaves the count alone;
 // c_zvgriddata writes result[i][j] = values[(i * nptsy + j) % size], or
-// 100 * i + j without them.
+// grids the points by inverse distance without them (DRAWING.md).
 void set_outputs(const std::string &name, std::vector<double> values);
 // Text that c_zvgver, c_zvgdev or c_zvgfnam writes (cut to 319 characters).
 void set_text(const std::string &name, std::string text);

@@ -3,7 +3,6 @@
 // transform handed over with the call to world coordinates.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "render.h"
@@ -11,10 +10,6 @@
 namespace zvdraw {
 
 namespace {
-
-using Rows = std::vector<std::vector<double>>;
-// Grid position -> device.
-using Placement = std::function<Point(double, double)>;
 
 struct Vertex {
     double x;
@@ -25,58 +20,6 @@ struct Vertex {
 Vertex between(const Vertex &a, const Vertex &b, double level) {
     const double t = (level - a.value) / (b.value - a.value);
     return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), level};
-}
-
-// The segments of the contours at the levels over the grid positions i0..i1,
-// j0..j1, as pairs of ends, stroked together.  A cell whose edges all cross a
-// level is resolved by the value at its centre.
-void stroke_contours(const Rows &rows, int i0, int i1, int j0, int j1,
-                     const std::vector<double> &levels, const Placement &place) {
-    std::vector<Point> ends;
-    for (double level : levels) {
-        for (int i = i0; i < i1; ++i) {
-            for (int j = j0; j < j1; ++j) {
-                // Corners counter-clockwise; edge k runs from corner k to corner k + 1.
-                const Vertex corner[4] = {
-                    {double(i), double(j), element(rows, i, j)},
-                    {double(i + 1), double(j), element(rows, i + 1, j)},
-                    {double(i + 1), double(j + 1), element(rows, i + 1, j + 1)},
-                    {double(i), double(j + 1), element(rows, i, j + 1)}};
-                if (!std::all_of(corner, corner + 4,
-                                 [](const Vertex &v) { return std::isfinite(v.value); })) {
-                    continue;
-                }
-                Vertex crossing[4];
-                int count = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const Vertex &a = corner[k];
-                    const Vertex &b = corner[(k + 1) % 4];
-                    if ((a.value >= level) != (b.value >= level))
-                        crossing[count++] = between(a, b, level);
-                }
-                const auto segment = [&](const Vertex &a, const Vertex &b) {
-                    ends.push_back(place(a.x, a.y));
-                    ends.push_back(place(b.x, b.y));
-                };
-                if (count == 2) {
-                    segment(crossing[0], crossing[1]);
-                } else if (count == 4) {
-                    // Crossings lie on edges 0..3 in order.  Where the centre is on
-                    // corner 0's side, the corners 1 and 3 are cut off on their own.
-                    const double centre = 0.25 * (corner[0].value + corner[1].value +
-                                                  corner[2].value + corner[3].value);
-                    if ((centre >= level) == (corner[0].value >= level)) {
-                        segment(crossing[0], crossing[1]);
-                        segment(crossing[2], crossing[3]);
-                    } else {
-                        segment(crossing[3], crossing[0]);
-                        segment(crossing[1], crossing[2]);
-                    }
-                }
-            }
-        }
-    }
-    renderer().canvas.segments(ends);
 }
 
 // The part of a polygon where value >= level (above) or value <= level.
@@ -143,6 +86,58 @@ Placement shade_placement(const Call &call, std::size_t transform_at) {
 }
 
 }  // namespace
+
+// The segments of the contours at the levels over the grid positions i0..i1,
+// j0..j1, as pairs of ends, stroked together.  A cell whose edges all cross a
+// level is resolved by the value at its centre.
+void stroke_contours(const Rows &rows, int i0, int i1, int j0, int j1,
+                     const std::vector<double> &levels, const Placement &place) {
+    std::vector<Point> ends;
+    for (double level : levels) {
+        for (int i = i0; i < i1; ++i) {
+            for (int j = j0; j < j1; ++j) {
+                // Corners counter-clockwise; edge k runs from corner k to corner k + 1.
+                const Vertex corner[4] = {
+                    {double(i), double(j), element(rows, i, j)},
+                    {double(i + 1), double(j), element(rows, i + 1, j)},
+                    {double(i + 1), double(j + 1), element(rows, i + 1, j + 1)},
+                    {double(i), double(j + 1), element(rows, i, j + 1)}};
+                if (!std::all_of(corner, corner + 4,
+                                 [](const Vertex &v) { return std::isfinite(v.value); })) {
+                    continue;
+                }
+                Vertex crossing[4];
+                int count = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const Vertex &a = corner[k];
+                    const Vertex &b = corner[(k + 1) % 4];
+                    if ((a.value >= level) != (b.value >= level))
+                        crossing[count++] = between(a, b, level);
+                }
+                const auto segment = [&](const Vertex &a, const Vertex &b) {
+                    ends.push_back(place(a.x, a.y));
+                    ends.push_back(place(b.x, b.y));
+                };
+                if (count == 2) {
+                    segment(crossing[0], crossing[1]);
+                } else if (count == 4) {
+                    // Crossings lie on edges 0..3 in order.  Where the centre is on
+                    // corner 0's side, the corners 1 and 3 are cut off on their own.
+                    const double centre = 0.25 * (corner[0].value + corner[1].value +
+                                                  corner[2].value + corner[3].value);
+                    if ((centre >= level) == (corner[0].value >= level)) {
+                        segment(crossing[0], crossing[1]);
+                        segment(crossing[2], crossing[3]);
+                    } else {
+                        segment(crossing[3], crossing[0]);
+                        segment(crossing[1], crossing[2]);
+                    }
+                }
+            }
+        }
+    }
+    renderer().canvas.segments(ends);
+}
 
 // The range bounds are 1-based and inclusive; they are kept inside the grid.
 void draw_contours(const Call &call) {
@@ -224,7 +219,7 @@ void draw_shade(const Call &call) {
 }
 
 // Each range between neighbouring levels filled with map 1, from position 0
-// for the first range to 1 for the last; contour lines at the levels in
+// for the first range to 1 for the last (levels in increasing order); contour lines at the levels in
 // contour_colour where contour_width is above 0.
 void draw_shades(const Call &call) {
     Canvas &canvas = renderer().canvas;
@@ -234,9 +229,11 @@ void draw_shades(const Call &call) {
     const std::vector<double> &levels = reals(call, 8);
     const Placement place = shade_placement(call, 15);
     const std::size_t ranges = levels.size() > 1 ? levels.size() - 1 : 0;
+    // Each range is painted up to the top level, so that the next range
+    // covers its smoothed top edge and no background shows between them.
     for (std::size_t k = 0; k < ranges; ++k) {
         const double position = ranges > 1 ? static_cast<double>(k) / (ranges - 1) : 0.0;
-        canvas.fill_all(band(rows, nx, ny, levels[k], levels[k + 1], place),
+        canvas.fill_all(band(rows, nx, ny, levels[k], levels.back(), place),
                         canvas.colours().continuous(position));
     }
     if (number(call, 12) <= 0.0) return;

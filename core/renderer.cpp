@@ -42,6 +42,8 @@ void open_stream() {
         format = Format::Png;
     } else if (r.device == "svg") {
         format = Format::Svg;
+    } else if (r.device == "pdf") {
+        format = Format::Pdf;
     } else {
         return;
     }
@@ -76,8 +78,9 @@ std::string number_label(double value, double step) {
     return buffer;
 }
 
-// The label of value on axis (1 for x, 2 for y): from the registered label
-// function when there is one.
+}  // namespace
+
+// From the registered label function when there is one.
 std::string axis_label(int axis, double value, double step) {
     const Renderer &r = renderer();
     if (r.label == nullptr) return number_label(value, step);
@@ -87,7 +90,6 @@ std::string axis_label(int axis, double value, double step) {
     return buffer;
 }
 
-// A step of 1, 2 or 5 times a power of ten giving about five intervals.
 double automatic_step(double span) {
     if (!(span > 0.0) || !std::isfinite(span)) return 0.0;
     const double raw = span / 5.0;
@@ -97,7 +99,6 @@ double automatic_step(double span) {
     return nice * magnitude;
 }
 
-// Multiples of step from a to b, either way round.
 std::vector<double> multiples(double a, double b, double step) {
     std::vector<double> values;
     if (!(step > 0.0)) return values;
@@ -111,6 +112,8 @@ std::vector<double> multiples(double a, double b, double step) {
     for (double k = first; k <= last; k += 1.0) values.push_back(k == 0.0 ? 0.0 : k * step);
     return values;
 }
+
+namespace {
 
 // The letters of an axis option text.
 struct AxisOptions {
@@ -508,6 +511,21 @@ T entry(const std::vector<T> &values, std::size_t i, T otherwise) {
     return i < values.size() ? values[i] : otherwise;
 }
 
+// The point code a legend symbol text stands for: a whole number n, or the
+// escape "#(n)", is code n; any other text that starts with '#' is an escape
+// the stand-in has no glyph for, read as code 1; other texts stand for
+// themselves (-1).
+int symbol_code(const std::string &symbol) {
+    std::string digits = symbol;
+    if (symbol.size() > 3 && symbol.compare(0, 2, "#(") == 0 && symbol.back() == ')')
+        digits = symbol.substr(2, symbol.size() - 3);
+    const bool number = !digits.empty() && digits.size() < 10 &&
+                        std::all_of(digits.begin(), digits.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+    if (number) return std::stoi(digits);
+    return !symbol.empty() && symbol[0] == '#' ? 1 : -1;
+}
+
 // One column of entries in a box whose top right corner is x, y in from the
 // top right corner of the viewport (fractions of the viewport); each entry a
 // sample plot_width of the viewport wide, then its text.
@@ -573,8 +591,15 @@ void legend(const Call &call) {
         if (option & legend_symbol) {
             c.set_colour(map.indexed(static_cast<int>(entry(symbol_colours, k, 1LL))));
             const long long count = std::max(entry(symbol_counts, k, 1LL), 1LL);
+            const std::string &symbol = entry(symbols, k, no_text);
+            const int code = symbol_code(symbol);
             for (long long s = 0; s < count; ++s) {
-                c.text({x0 + sample * (s + 0.5) / count, y}, 0.0, 0.5, entry(symbols, k, no_text));
+                const Point at{x0 + sample * (s + 0.5) / count, y};
+                if (code >= 0) {
+                    c.marker(at, code, false);
+                } else {
+                    c.text(at, 0.0, 0.5, symbol);
+                }
             }
         }
         c.set_colour(map.indexed(static_cast<int>(entry(text_colours, k, 1LL))));
@@ -595,33 +620,44 @@ void colour_bar(const Call &call) {
     const Colour saved = c.colour();
     const double vw = v.right - v.left;
     const double vh = v.bottom - v.top;
-    const Box bar{v.left + (1.0 + number(call, 4)) * vw,
-                  v.left + (1.0 + number(call, 4) + number(call, 6)) * vw,
-                  v.bottom - (number(call, 5) + number(call, 7)) * vh,
-                  v.bottom - number(call, 5) * vh};
+    Box bar{v.left + (1.0 + number(call, 4)) * vw,
+            v.left + (1.0 + number(call, 4) + number(call, 6)) * vw,
+            v.bottom - (number(call, 5) + number(call, 7)) * vh, v.bottom - number(call, 5) * vh};
     const auto &rows = call.args[23].rows;
     const std::vector<double> values = rows.empty() ? std::vector<double>{} : rows[0];
-    const std::size_t bands = values.size() > 1 ? values.size() - 1 : 1;
-    for (std::size_t k = 0; k < bands; ++k) {
-        const double low = bar.bottom - (bar.bottom - bar.top) * k / bands;
-        const double high = bar.bottom - (bar.bottom - bar.top) * (k + 1) / bands;
-        const double position = bands > 1 ? static_cast<double>(k) / (bands - 1) : 0.5;
-        c.fill({{bar.left, low}, {bar.right, low}, {bar.right, high}, {bar.left, high}},
-               map.continuous(position), false);
-    }
-    c.set_colour(map.indexed(whole(call, 9)));
-    c.rectangle_outline(bar);
     const double ch = c.character_height();
     double spacing = 0.0;
     for (std::size_t k = 1; k < values.size(); ++k) {
         const double d = std::fabs(values[k] - values[k - 1]);
         if (d > 0.0 && (spacing == 0.0 || d < spacing)) spacing = d;
     }
+    std::vector<std::string> value_labels;
+    double widest = 0.0;
+    for (double value : values) {
+        value_labels.push_back(number_label(value, spacing > 0.0 ? spacing : 1.0));
+        widest = std::max(widest, c.text_width(value_labels.back()));
+    }
+    // Moved left, where it must be, to keep the bar and its values on the sub-page.
+    const double overhang = bar.right + 0.5 * ch + widest + 0.5 * ch - c.subpage().right;
+    if (overhang > 0.0) {
+        bar.left -= overhang;
+        bar.right -= overhang;
+    }
+    const std::size_t bands = values.size() > 1 ? values.size() - 1 : 1;
+    // Each band is painted up to the top of the bar and the next one over
+    // it, so that no background shows between neighbouring bands.
+    for (std::size_t k = 0; k < bands; ++k) {
+        const double low = bar.bottom - (bar.bottom - bar.top) * k / bands;
+        const double position = bands > 1 ? static_cast<double>(k) / (bands - 1) : 0.5;
+        c.fill({{bar.left, low}, {bar.right, low}, {bar.right, bar.top}, {bar.left, bar.top}},
+               map.continuous(position), false);
+    }
+    c.set_colour(map.indexed(whole(call, 9)));
+    c.rectangle_outline(bar);
     for (std::size_t k = 0; k < values.size(); ++k) {
         const double y =
             bar.bottom - (bar.bottom - bar.top) * k / std::max<std::size_t>(values.size() - 1, 1);
-        c.text({bar.right + 0.5 * ch, y}, 0.0, 0.0,
-               number_label(values[k], spacing > 0.0 ? spacing : 1.0));
+        c.text({bar.right + 0.5 * ch, y}, 0.0, 0.0, value_labels[k]);
     }
     const auto &labels_of_bar = call.args[17].texts;
     for (std::size_t k = 0; k < labels_of_bar.size(); ++k) {
@@ -629,6 +665,55 @@ void colour_bar(const Call &call) {
                labels_of_bar[k]);
     }
     c.set_colour(saved);
+}
+
+// Maps.
+
+// The line from (x0, y0) to (x1, y1) in map coordinates, sampled finely
+// enough to curve, through the program's map form when one came.
+void map_line(const Call &call, double x0, double y0, double x1, double y1) {
+    constexpr int samples = 181;
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int k = 0; k < samples; ++k) {
+        const double f = static_cast<double>(k) / (samples - 1);
+        x.push_back(x0 + f * (x1 - x0));
+        y.push_back(y0 + f * (y1 - y0));
+    }
+    const auto form = reinterpret_cast<ZvMapForm>(const_cast<void *>(call.args[0].address));
+    if (form != nullptr) form(samples, x.data(), y.data());
+    canvas().polyline(world_points(x, y));
+}
+
+// No outline data: the frame of the map's range, and a word on standard
+// error the first time.
+void map(const Call &call) {
+    Renderer &r = renderer();
+    if (!r.told_of_outlines) {
+        std::fputs("zevrix stand-in: map outlines are not drawn\n", stderr);
+        r.told_of_outlines = true;
+    }
+    const double x0 = number(call, 2);
+    const double x1 = number(call, 3);
+    const double y0 = number(call, 4);
+    const double y1 = number(call, 5);
+    map_line(call, x0, y0, x1, y0);
+    map_line(call, x1, y0, x1, y1);
+    map_line(call, x1, y1, x0, y1);
+    map_line(call, x0, y1, x0, y0);
+}
+
+// Lines of constant longitude every dlong and of constant latitude every
+// dlat, across the range.
+void meridians(const Call &call) {
+    const double min_long = number(call, 3);
+    const double max_long = number(call, 4);
+    const double min_lat = number(call, 5);
+    const double max_lat = number(call, 6);
+    for (double longitude : multiples(min_long, max_long, number(call, 1)))
+        map_line(call, longitude, min_lat, longitude, max_lat);
+    for (double latitude : multiples(min_lat, max_lat, number(call, 2)))
+        map_line(call, min_long, latitude, max_long, latitude);
 }
 
 using Reading = void (*)(const Call &);
@@ -672,6 +757,14 @@ const std::map<std::string, Reading> &drawing_calls() {
         {"c_zvimagefr", draw_image_fr},
         {"c_zvlegend", legend},
         {"c_zvcolorbar", colour_bar},
+        {"c_zvmap", map},
+        {"c_zvmeridians", meridians},
+        {"c_zvbox3", draw_box3},
+        {"c_zvline3", draw_line3},
+        {"c_zvpoin3", draw_points3},
+        {"c_zvpoly3", draw_polygon3},
+        {"c_zvot3dc", draw_plot3d},
+        {"c_zvsurf3d", draw_surface3d},
     };
     return readings;
 }
@@ -740,6 +833,7 @@ const std::map<std::string, Reading> &setting_calls() {
          [](const Call &call) {
              canvas().colours().set_map1_range(number(call, 0), number(call, 1));
          }},
+        {"c_zvw3d", set_view},
         {"c_zvwidth", [](const Call &call) { canvas().set_width(number(call, 0)); }},
         {"c_zvlsty", [](const Call &call) { set_line_style(whole(call, 0)); }},
         {"c_zvstyl", user_style},

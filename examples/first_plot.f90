@@ -42,6 +42,8 @@ program first_plot
     ! A second page: circles of x**2 + y**2 = level on the n x n grid of the
     ! samples, placed at the samples' coordinates.  spread(x**2, 2, n) holds
     ! x(i)**2 in every column j, spread(x**2, 1, n) holds x(j)**2 in every row i.
+    ! zvenv draws its box in the current colour: black.
+    call zvcol0(1)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvcol0(3)
     call zvcont(spread(x**2, 2, n) + spread(x**2, 1, n), 1, n, 1, n, &
@@ -49,11 +51,14 @@ program first_plot
 
     ! A shaded page: the same matrix shaded between the contour levels, its
     ! grid placed at the samples' coordinates.
+    call zvcol0(1)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvshades(spread(x**2, 2, n) + spread(x**2, 1, n), '', &
                   0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
                   (/ 0.0_dp, 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp, 2.0_dp /), &
                   1.0_dp, 0, 0.0_dp, x, x)
+    ! The shading covers the box's ticks: they are drawn again over it.
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
 
     ! A further page: a box whose numeric labels come from this program's own
     ! label procedure while it is registered, axis labels and a title; then
@@ -71,13 +76,20 @@ program first_plot
 
     ! A page of measurements: the samples as points, every second one with
     ! an error bar of 0.05 either way, and a histogram of the samples in
-    ! five bins over [0, 1].
+    ! five bins over [0, 1].  The histogram counts up to 5 of the 11
+    ! samples, so it gets a window of its own over the same viewport, with
+    ! its counts on the right-hand axis.
+    call zvcol0(1)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.1_dp, 0, 0)
+    call zvlab('sample', 'value', 'Measurements and their histogram')
     call zvcol0(2)
     call zvpoin(x, y, 9)
     call zverry(x(1:n:2), y(1:n:2) - 0.05_dp, y(1:n:2) + 0.05_dp)
+    call zvwind(0.0_dp, 1.0_dp, 0.0_dp, 6.0_dp)
     call zvcol0(3)
     call zvhist(y, 0.0_dp, 1.0_dp, 5, 0)
+    call zvbox('', 0.0_dp, 0, 'cmstv', 1.0_dp, 0)
+    call zvmtex('t', 1.0_dp, 1.0_dp, 1.0_dp, 'count')
     ! A page of the parabola with a legend and a colour bar.
     call legend_page(n, x, y)
     ! A page of images of gridded samples.
@@ -86,14 +98,17 @@ program first_plot
     ! A 3-D page: the contoured matrix as a surface over the unit square,
     ! seen 30 degrees above the plane and turned 60 degrees, with the
     ! contour levels.  z has as many rows as x has samples and as many
-    ! columns as y; what the option word asks for is the core's business.
+    ! columns as y.  The option word asks for the surface coloured by its
+    ! height (4) and the levels drawn on it (32); core/DRAWING.md lists
+    ! what each bit asks of the stand-in core.
     call zvadv(0)
     call zvvpor(0.0_dp, 1.0_dp, 0.0_dp, 0.9_dp)
     call zvwind(-1.0_dp, 1.0_dp, -0.9_dp, 1.1_dp)
     call zvw3d(1.0_dp, 1.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 2.0_dp, &
                30.0_dp, 60.0_dp)
+    call zvcol0(1)
     call zvbox3('bnstu', 'x', 0.0_dp, 0, 'bnstu', 'y', 0.0_dp, 0, 'bcnstu', 'z', 0.0_dp, 0)
-    call zvsurf3d(x, x, spread(x**2, 2, n) + spread(x**2, 1, n), 0, &
+    call zvsurf3d(x, x, spread(x**2, 2, n) + spread(x**2, 1, n), 4 + 32, &
                   (/ 0.25_dp, 0.5_dp, 1.0_dp, 1.5_dp /))
 
     call zvend()
@@ -134,14 +149,21 @@ subroutine legend_page(n, x, y)
     real(kind=dp) :: shades(1, 11)
     integer :: i
 
-    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0, 0)
+    ! A viewport of its own, leaving room on the right for the colour bar.
+    call zvadv(0)
+    call zvvpor(0.1_dp, 0.8_dp, 0.12_dp, 0.9_dp)
+    call zvwind(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp)
+    call zvcol0(1)
+    call zvbox('bcnst', 0.0_dp, 0, 'bcnstv', 0.0_dp, 0)
+    call zvlab('x', 'x**2', 'A legend and a colour bar')
     call zvcol0(2)
     call zvline(x, y)
     call zvcol0(4)
     call zvpoinf95(n, x, y, 9)
 
-    ! Entry 1 draws a line in colour 2, entry 2 symbol 9 in colour 4.
-    call zvlegend_2(legend_width, legend_height, 0, 0, 0.05_dp, 0.05_dp, 0.2_dp, 15, 1, 1, 0, 0, &
+    ! Entry 1 draws a line in colour 2, entry 2 the marker of point code 9
+    ! in colour 4, in a white box (colour 0) outlined in black (colour 1).
+    call zvlegend_2(legend_width, legend_height, 0, 0, 0.05_dp, 0.05_dp, 0.2_dp, 0, 1, 1, 0, 0, &
                     (/ 4, 8 /), 1.0_dp, 1.0_dp, 2.0_dp, 1.0_dp, (/ 1, 1 /), &
                     (/ 'x**2    ', 'samples ' /), (/ 0, 0 /), (/ 0, 0 /), (/ 0.0_dp, 0.0_dp /), &
                     (/ 0.0_dp, 0.0_dp /), (/ 2, 0 /), (/ 1, 0 /), (/ 2.0_dp, 0.0_dp /), &
@@ -159,7 +181,8 @@ end subroutine legend_page
 ! Samples of x**2 scattered along the falling diagonal, gridded onto the
 ! n x n grid of the samples (zvgriddata) and drawn as an image (zvimage);
 ! then the same grid through the corners of its cells, half a step either
-! side of each sample (zvimagefr_1, through the generic zvimagefr).
+! side of each sample (zvimagefr_1, through the generic zvimagefr).  Each
+! time the box's ticks are drawn again over the image.
 subroutine image_page(n, x)
     use zevrix_checked
     implicit none
@@ -171,9 +194,11 @@ subroutine image_page(n, x)
 
     call zvgriddata(x, x(n:1:-1), x**2, x, x, grid, 1, 0.0_dp)
 
+    call zvcol0(1)
     call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 1, 0)
     call zvimage(grid, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, &
                  0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp)
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
 
     do i = 1, n + 1
         corners(i) = (real(i, dp) - 1.5_dp) / real(n - 1, dp)
@@ -181,4 +206,5 @@ subroutine image_page(n, x)
     call zvenv(-0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 1, 0)
     call zvimagefr(grid, -0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 0.0_dp, 1.0_dp, &
                    0.0_dp, 1.0_dp, corners, corners)
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
 end subroutine image_page

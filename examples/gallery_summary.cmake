@@ -1,5 +1,5 @@
 # What the examples left in the gallery directory, one block per example:
-# its pictures, the size of its trace and what it printed; then how to run
+# its pictures (and PDF file), the size of its trace and what it printed; then how to run
 # one by hand.
 string(REPLACE "," ";" examples "${EXAMPLES}")
 
@@ -21,6 +21,9 @@ foreach(example IN LISTS examples)
     if(EXISTS ${GALLERY}/${example}.png)
         list(PREPEND pictures ${example}.png)
     endif()
+    if(EXISTS ${GALLERY}/${example}.pdf)
+        list(APPEND pictures ${example}.pdf)
+    endif()
     list(JOIN pictures " " picture_list)
     if(NOT pictures)
         set(picture_list "no pictures")
@@ -39,9 +42,8 @@ foreach(example IN LISTS examples)
 endforeach()
 message("")
 if(PICTURES_EXPECTED)
-    message("The stand-in core records 3-D plots, map outlines and meridians without")
-    message("drawing them (core/DRAWING.md): surface_3d.png shows its title only, and")
-    message("maps.png the lines that the program projects itself.")
+    message("The stand-in core has no map outline data (core/DRAWING.md): maps.png shows")
+    message("the frame of the map's range in place of the outlines.")
     message("")
 endif()
 message("The programs are examples/<name>.f90.  Run one by hand, its trace on")

@@ -1,7 +1,8 @@
 ! A damped pendulum: the model as a line with its envelope dashed, the
 ! measured angles as circles with error bars, and beside it a histogram of
 ! how far the measurements fall from the model.  Two sub-pages side by side
-! on one page, lines_and_points.png.
+! on one page, drawn twice: as a picture to look at, lines_and_points.png,
+! and as vector output for a paper, lines_and_points.pdf.
 program lines_and_points
     use zevrix_checked
     implicit none
@@ -27,29 +28,39 @@ program lines_and_points
 
     call zvsfnam('lines_and_points.png')
     call zvstart('png', 2, 1)
-
-    ! axis = 1 adds the line y = 0.
-    call zvenv(0.0_dp, 10.0_dp, -1.0_dp, 1.2_dp, 0, 1)
-    call zvlab('time (s)', 'angle (rad)', 'Damped pendulum')
-    call zvcol0(4)
-    call zvwidth(2.0_dp)
-    call zvline(t, angle)
-    call zvwidth(1.0_dp)
-    call zvlsty(2)
-    call zvline(t, envelope)
-    call zvline(t, -envelope)
-    call zvlsty(1)
-    call zvcol0(2)
-    ! Symbol 4 is a circle.
-    call zvpoin(t_measured, measured, 4)
-    call zverry(t_measured, measured - uncertainty, measured + uncertainty)
-
-    ! The box is drawn in the current colour.
-    call zvcol0(1)
-    call zvenv(-0.1_dp, 0.1_dp, 0.0_dp, 10.0_dp, 0, 0)
-    call zvlab('measured - model (rad)', 'measurements', 'Residuals')
-    call zvcol0(3)
-    call zvhist(residual, -0.1_dp, 0.1_dp, 8, 0)
-
+    call draw_page()
     call zvend()
+    call zvsfnam('lines_and_points.pdf')
+    call zvstart('pdf', 2, 1)
+    call draw_page()
+    call zvend()
+
+contains
+
+    ! The model and the measurements on the left, the residuals on the right.
+    subroutine draw_page()
+        ! The box is drawn in the current colour; axis = 1 adds the line y = 0.
+        call zvcol0(1)
+        call zvenv(0.0_dp, 10.0_dp, -1.0_dp, 1.2_dp, 0, 1)
+        call zvlab('time (s)', 'angle (rad)', 'Damped pendulum')
+        call zvcol0(4)
+        call zvwidth(2.0_dp)
+        call zvline(t, angle)
+        call zvwidth(1.0_dp)
+        call zvlsty(2)
+        call zvline(t, envelope)
+        call zvline(t, -envelope)
+        call zvlsty(1)
+        call zvcol0(2)
+        ! Symbol 4 is a circle.
+        call zvpoin(t_measured, measured, 4)
+        call zverry(t_measured, measured - uncertainty, measured + uncertainty)
+
+        call zvcol0(1)
+        call zvenv(-0.1_dp, 0.1_dp, 0.0_dp, 10.0_dp, 0, 0)
+        call zvlab('measured - model (rad)', 'measurements', 'Residuals')
+        call zvcol0(3)
+        call zvhist(residual, -0.1_dp, 0.1_dp, 8, 0)
+    end subroutine draw_page
+
 end program lines_and_points

@@ -1,7 +1,7 @@
 ! A ripple spreading from a stone dropped in a pond, as a surface seen from
-! 35 degrees above the water and turned 40 degrees, with three contour
-! levels (zvsurf3d), in a 3-D box with labelled axes.  One page,
-! surface_3d.png.
+! 35 degrees above the water and turned 40 degrees, coloured by height, with
+! three contour levels on it and below it (zvsurf3d), in a 3-D box with
+! labelled axes.  One page, surface_3d.png.
 program surface_3d
     use zevrix_checked
     implicit none
@@ -34,9 +34,10 @@ program surface_3d
                35.0_dp, 40.0_dp)
     call zvbox3('bnstu', 'x (m)', 0.0_dp, 0, 'bnstu', 'y (m)', 0.0_dp, 0, &
                 'bcdmnstuv', 'height (cm)', 0.0_dp, 0)
-    ! The option word (9) and the levels tell the core how to colour the
-    ! surface and where to mark contours on it.
-    call zvcol0(4)
-    call zvsurf3d(x, y, height, 9, levels)
+    ! The option word tells the core how to draw the surface and where to
+    ! mark the contour levels (core/DRAWING.md lists the bits the stand-in
+    ! core reads): coloured by height (4), the levels on the base of the box
+    ! (8) and on the surface itself (32), all in the pen's black.
+    call zvsurf3d(x, y, height, 4 + 8 + 32, levels)
     call zvend()
 end program surface_3d

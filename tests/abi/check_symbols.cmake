@@ -1,8 +1,12 @@
-# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt -DIMPORTS=list.txt -P check_symbols.cmake
+# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt -DIMPORTS=list.txt [-DNM=nm]
+#              -P check_symbols.cmake
 # EXPORTS lists every symbol the library must export, no more and no fewer;
-# IMPORTS lists the zv names it may import.
+# IMPORTS lists the zv names it may import.  NM reads the library (the
+# host's nm when not given).
 cmake_minimum_required(VERSION 3.25)
-find_program(NM nm REQUIRED)
+if(NOT NM)
+    find_program(NM nm REQUIRED)
+endif()
 
 function(dynamic_symbols option result)
     execute_process(COMMAND ${NM} -D ${option} ${LIBRARY}

@@ -1,14 +1,24 @@
 ! Drivers of the checked module: the calls that rejected_calls.F90 gets
-! refused, written with the right kinds, and each generic name called beside
-! the specific form it should resolve to.
+! refused, written with the right kinds, each generic name called beside
+! the specific form it should resolve to, and text stubs called with the
+! caller's own character variables.
 module checked_drivers
-    use iso_c_binding, only: c_double, c_int
+    use iso_c_binding, only: c_char, c_double, c_int
     use zevrix_checked
     implicit none
     private
-    public :: drive_accepted_calls, drive_generic
+    public :: drive_accepted_calls, drive_generic, drive_text_in_place
 
     integer, parameter :: nx = 4, ny = 3
+
+    ! checked_test.cpp: takes the address of text number k.
+    interface
+        subroutine receive_text(k, text) bind(C, name='receive_text')
+            import :: c_char, c_int
+            integer(c_int), value :: k
+            character(kind=c_char), dimension(*), intent(in) :: text
+        end subroutine receive_text
+    end interface
 
 contains
 
@@ -325,5 +335,28 @@ contains
                               4.0_zevrix_real, 5.0_zevrix_real, 6.0_zevrix_real)
         end select
     end subroutine drive_generic
+
+    ! zvlab7 with the buffer string1, a character variable and a substring
+    ! of it (texts 1 to 3), then zvgver7 into a variable longer than 320
+    ! characters (text 4), and zvspal17 with an integer flag: each text is
+    ! handed to the test before the call, so that it can compare the
+    ! addresses that reached the core and read what the core wrote.
+    subroutine drive_text_in_place(flag) bind(C, name='drive_text_in_place')
+        use zevrix_str, only: string1
+        integer(c_int), value :: flag
+        character(len=24) :: label
+        character(len=400), save :: version
+
+        string1 = 'x'//achar(0)
+        label = 'height: y'//achar(0)
+        version = repeat('*', len(version))
+        call receive_text(1, string1)
+        call receive_text(2, label)
+        call receive_text(3, label(9:))
+        call receive_text(4, version)
+        call zvlab7(string1, label, label(9:))
+        call zvgver7(version)
+        call zvspal17(label(9:), flag)
+    end subroutine drive_text_in_place
 
 end module checked_drivers

@@ -13,12 +13,23 @@
 extern "C" {
 void drive_accepted_calls(double *window);
 void drive_generic(int family, int form, int generic);
+void drive_text_in_place(int flag);
+void receive_text(int k, const char *text);
 }
 
 namespace {
 
 using zvcore::Call;
 using zvcore::Value;
+
+// The texts drive_text_in_place hands over, by number.
+const char *received_texts[5];
+
+}  // namespace
+
+void receive_text(int k, const char *text) { received_texts[k] = text; }
+
+namespace {
 
 TEST(CheckedModule, CallsWithTheRightKindsReachTheCoreUnchanged) {
     zvcore::clear();
@@ -39,6 +50,30 @@ TEST(CheckedModule, CallsWithTheRightKindsReachTheCoreUnchanged) {
     EXPECT_EQ(calls[3].name, "c_zvgvpw");
     EXPECT_EQ(std::vector<double>(window, window + 4),
               (std::vector<double>{0.125, 0.875, -0.5, 2.5}));
+}
+
+// Text reaches the stub at the caller's own address, whatever kind of
+// character variable holds it, with every argument after it in place; the
+// core writes into the caller's variable and leaves the rest of it alone.
+TEST(CheckedModule, TextReachesTheCoreInTheCallersVariable) {
+    zvcore::clear();
+    zvcore::set_text("c_zvgver", "5.15.0");
+    drive_text_in_place(3);
+    const Call *labels = zvcore::last("c_zvlab");
+    ASSERT_NE(labels, nullptr);
+    const char *const texts[] = {"x", "height: y", "y"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(labels->args.at(i).address, received_texts[i + 1]) << "text " << i + 1;
+        EXPECT_EQ(labels->args.at(i).text, texts[i]) << "text " << i + 1;
+    }
+    const Call *version = zvcore::last("c_zvgver");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->args.at(0).address, received_texts[4]);
+    EXPECT_EQ(std::string(received_texts[4], 10), std::string("5.15.0\0***", 10));
+    const Call *palette = zvcore::last("c_zvspal1");
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->args.at(0).address, received_texts[3]);
+    EXPECT_EQ(palette->args.at(1).integer, 3);
 }
 
 // Two recordings agree in everything but addresses: the row-pointer

@@ -1,8 +1,9 @@
 ! Calls that the checked module makes the compiler refuse, one case per
-! value of CASE: each would hand the core something other than what the
+! value of CASE: most would hand the core something other than what the
 ! stub reads.  The same calls with the right kinds are in checked_drivers.f90.
 program rejected_calls
     use zevrix_checked
+    use zevrix_str, only: s1
     implicit none
     real :: xmin, xmax, ymin, ymax
     integer :: colour
@@ -29,6 +30,14 @@ program rejected_calls
     ! Compiled with -fdefault-integer-8: the variable is 8 bytes, of which
     ! the stub would read the low 4.
     call zvcol0(colour)
+#elif CASE == 7
+    ! The stub reads the flag as an integer: a logical's storage is not 1
+    ! for true with every compiler.
+    call zvspal17('cmap1.pal'//achar(0), .true.)
+#elif CASE == 8
+    ! Text is character: an integer text buffer is the module procedures'
+    ! own way of passing it.
+    call zvlab7(s1, 'y'//achar(0), 'title'//achar(0))
 #endif
     print *, xmin, xmax, ymin, ymax
 end program rejected_calls

@@ -1,10 +1,11 @@
 # Every exported stub a program may call has an explicit interface in the
-# checked module, or is on the README's list of stubs left unchecked.  The
-# stub names come from the ABI list, the README lists Fortran names (the
-# stub's without its underscore); a program that takes each of the others by
-# name from the checked module must compile.  The twins with two trailing
-# underscores are the same stubs under the name GNU Fortran gives them with
-# -fsecond-underscore: the interface of the single name covers them.
+# checked module and a row in the call table, or is on the README's list of
+# stubs left unchecked.  The stub names come from the ABI list, the README
+# lists Fortran names (the stub's without its underscore); a program that
+# takes each of the others by name from the checked module must compile.
+# The twins with two trailing underscores are the same stubs under the name
+# GNU Fortran gives them with -fsecond-underscore: the interface of the
+# single name covers them.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${EXPORTS} exports REGEX "^[^#]")
 file(READ ${README} readme)
@@ -20,14 +21,29 @@ foreach(name IN LISTS unchecked)
         message(FATAL_ERROR "${name}, on the README's list of unchecked stubs, is no exported stub")
     endif()
 endforeach()
+# The stubs of the call table's rows: the first name a row's statement calls.
+file(STRINGS ${CALL_TABLE} rows REGEX "^[^#]")
+set(called "")
+foreach(row IN LISTS rows)
+    string(REGEX MATCH "zv[a-z0-9_]+" name "${row}")
+    list(APPEND called ${name})
+endforeach()
+
 set(program "program every_stub_declared\n")
+set(without_row "")
 foreach(stub IN LISTS exports)
     string(REGEX REPLACE "_$" "" name ${stub})
     if(name IN_LIST unchecked OR name MATCHES "_$")
         continue()
     endif()
     string(APPEND program "    use zevrix_checked, only: ${name}\n")
+    if(NOT name IN_LIST called)
+        list(APPEND without_row ${name})
+    endif()
 endforeach()
+if(without_row)
+    message(FATAL_ERROR "stubs without a row in ${CALL_TABLE}: ${without_row}")
+endif()
 string(APPEND program "end program every_stub_declared\n")
 file(WRITE ${WORK_DIRECTORY}/every_stub_declared.f90 "${program}")
 

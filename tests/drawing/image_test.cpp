@@ -45,11 +45,7 @@ class Image : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         file_ = drawing::fresh_file(GetParam() ? "image_fr_reversed" : "image");
-        c_zvsdev("png");
-        c_zvsfnam(file_.c_str());
-        c_zvinit();
-        c_zvvpor(0.1, 0.9, 0.1, 0.9);
-        c_zvwind(0.0, 10.0, 0.0, 10.0);
+        drawing::open_page(file_);
         const int r[] = {255, 0};
         const int g[] = {0, 0};
         const int b[] = {0, 255};

@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include "core.h"
+
 #include <cairo.h>
 
 #include <cstdio>
@@ -15,6 +17,15 @@ std::string fresh_file(const std::string &name) {
     const std::string file = name + ".png";
     std::remove(file.c_str());
     return file;
+}
+
+void open_page(const std::string &file) {
+    c_zvsdev("png");
+    c_zvsfnam(file.c_str());
+    c_zvinit();
+    c_zvvpor(0.1, 0.9, 0.1, 0.9);
+    c_zvwind(0.0, 10.0, 0.0, 10.0);
+    c_zvcol0(2);
 }
 
 std::string bytes_of(const std::string &file) {
@@ -67,6 +78,11 @@ bool Picture::red(int column, int row) const {
 bool Picture::blue(int column, int row) const {
     const Channels c = channels(pixel(column, row));
     return c.b - c.r > 60 && c.b - c.g > 60;
+}
+
+bool Picture::white(int column, int row) const {
+    const Channels c = channels(pixel(column, row));
+    return c.r > 240 && c.g > 240 && c.b > 240;
 }
 
 int Picture::red_in(int left, int right, int top, int bottom) const {

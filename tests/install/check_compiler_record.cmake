@@ -1,5 +1,4 @@
-# Usage: cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch>
-#              -DSOURCE_DIR=<consumer project> -DFortran_COMPILER=<compiler>
+# Usage: cmake -DBUILD_DIR=... -DWORK_DIR=... (see install_steps.cmake)
 #              -DCMAKE_DIR=<package directory below the prefix>
 #              -DMODULE_DIR=<module file directory below the prefix>
 #              -P check_compiler_record.cmake
@@ -12,8 +11,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/install_steps.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 install_into(${prefix})
-set(config ${prefix}/${CMAKE_DIR}/zevrix-f95-config.cmake)
-file(READ ${config} installed_config)
+file(GLOB record ${prefix}/${CMAKE_DIR}/zevrix-f95-*-compiler.cmake)
+list(LENGTH record record_count)
+if(NOT record_count EQUAL 1)
+    message(FATAL_ERROR "the package holds not one compiler record but [${record}]")
+endif()
+file(READ ${record} installed_record)
 file(GLOB installed_modules ${prefix}/${MODULE_DIR}/*.mod)
 list(LENGTH installed_modules module_count)
 if(module_count EQUAL 0)
@@ -22,11 +25,12 @@ endif()
 
 # Records the compiler id and version in the installed package.
 function(record_compiler id version)
-    string(REGEX REPLACE "(_Fortran_COMPILER_ID )\"[^\"]*\"" "\\1\"${id}\"" text
-           "${installed_config}")
-    string(REGEX REPLACE "(_Fortran_COMPILER_VERSION )\"[^\"]*\"" "\\1\"${version}\"" text
-           "${text}")
-    file(WRITE ${config} "${text}")
+    string(REGEX REPLACE "(_BUILT_BY )\"[^\"]*\"" "\\1\"${id}\"" text "${installed_record}")
+    string(REGEX REPLACE "zevrix-f95_[A-Za-z]+_VERSION \"[^\"]*\""
+           "zevrix-f95_${id}_VERSION \"${version}\"" text "${text}")
+    string(REGEX REPLACE "zevrix-f95_[A-Za-z]+_MODULE_DIR" "zevrix-f95_${id}_MODULE_DIR"
+           text "${text}")
+    file(WRITE ${record} "${text}")
 endfunction()
 
 # Configures the consumer in a fresh directory; configured is TRUE when it
@@ -34,7 +38,7 @@ endfunction()
 function(configure_consumer name)
     set(directory ${WORK_DIR}/${name})
     file(REMOVE_RECURSE ${directory})
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${directory} -G Ninja
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${directory} -G ${GENERATOR}
                             -DCMAKE_PREFIX_PATH=${prefix}
                             -DCMAKE_Fortran_COMPILER=${Fortran_COMPILER}
                     RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE text)

@@ -1,4 +1,8 @@
-# Steps shared by the install checks (included with -P scripts).
+# Steps shared by the install checks (included with -P scripts).  Every
+# check is given BUILD_DIR (the build tree), WORK_DIR (its scratch
+# directory), SOURCE_DIR (the consumer project), GENERATOR (the build's
+# own), Fortran_COMPILER, PKG_CONFIG and LIBDIR (the library directory
+# below the prefix); a cross build gives EMULATOR, which runs its programs.
 
 # Runs a command and stops the check when it fails; its standard output and
 # error, together, are left in last_output.
@@ -12,8 +16,55 @@ function(run)
     set(last_output "${output}" PARENT_SCOPE)
 endfunction()
 
-# Installs the build tree BUILD_DIR into a fresh prefix_directory.
+# Installs the build tree BUILD_DIR into a fresh prefix_directory; further
+# arguments go to cmake --install.
 function(install_into prefix_directory)
     file(REMOVE_RECURSE ${prefix_directory})
-    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix_directory})
+    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix_directory} ${ARGN})
+endfunction()
+
+# Configures and builds the consumer project in a fresh build_directory
+# against the installation in prefix_directory; further arguments go to its
+# configure step.  last_output holds what the configure step printed.
+function(build_cmake_consumer prefix_directory build_directory)
+    file(REMOVE_RECURSE ${build_directory})
+    run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build_directory} -G ${GENERATOR}
+        -DCMAKE_PREFIX_PATH=${prefix_directory} -DCMAKE_Fortran_COMPILER=${Fortran_COMPILER}
+        ${ARGN})
+    set(configure_output "${last_output}")
+    run(${CMAKE_COMMAND} --build ${build_directory})
+    set(last_output "${configure_output}" PARENT_SCOPE)
+endfunction()
+
+# The flags pkg-config gives for the package (--cflags --libs and further
+# arguments) from the pkg-config directory pc_directory, in flags.
+function(pkg_config_flags pc_directory package)
+    if(NOT PKG_CONFIG)
+        message(FATAL_ERROR "pkg-config was not found when the build was configured: install it")
+    endif()
+    run(env -i PKG_CONFIG_PATH=${pc_directory} ${PKG_CONFIG} --cflags --libs ${ARGN} ${package})
+    separate_arguments(flags_list UNIX_COMMAND "${last_output}")
+    set(flags "${flags_list}" PARENT_SCOPE)
+endfunction()
+
+# Compiles the consumer program by the compiler alone with the flags that
+# pkg-config gives for package from pc_directory, into program.
+function(build_pkg_config_consumer pc_directory package program)
+    pkg_config_flags(${pc_directory} ${package})
+    run(${Fortran_COMPILER} ${SOURCE_DIR}/consumer.f90 ${flags} -o ${program})
+endfunction()
+
+# Runs the program with nothing in its environment but the trace to
+# standard error (and further NAME=VALUE arguments), and checks that its
+# calls reached the core.  A cross build runs it through its EMULATOR.
+function(run_in_empty_environment program)
+    run(env -i ZEVRIX_TRACE=- ${ARGN} ${EMULATOR} ${program})
+    if(NOT last_output MATCHES "c_zvline\\(3, \\[1, 3, 5\\], \\[2, 4, 6\\]\\)")
+        message(FATAL_ERROR "${program}: the installed binding did not reach the core as expected:\n"
+                            "${last_output}")
+    endif()
+    if(NOT last_output MATCHES "c_zvlab\\(\"x\", \"y\", \"installed\"\\)")
+        message(FATAL_ERROR "${program}: the text did not reach the core as expected:\n"
+                            "${last_output}")
+    endif()
 endfunction()

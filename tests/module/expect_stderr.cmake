@@ -1,7 +1,10 @@
-# Usage: cmake -DEXPECTED_STDERR=<line> -P expect_stderr.cmake <program> [arguments...]
+# Usage: cmake -DEXPECTED_STDERR=<line> [-DEMULATOR=<command>] -P expect_stderr.cmake
+#              <program> [arguments...]
 # Runs the program and passes when it exits with status 0 and writes exactly
-# the one line EXPECTED_STDERR to standard error.  Empty arguments are lost
-# on the way: a command that needs one is run by add_test directly.
+# the one line EXPECTED_STDERR to standard error.  In a cross build EMULATOR
+# is the command that runs it (given as a variable: cmake reads options such
+# as -L itself, even after the script's name).  Empty arguments are lost on
+# the way: a command that needs one is run by add_test directly.
 cmake_minimum_required(VERSION 3.25)
 
 # Everything after the script's own name, which follows -P, is the command.
@@ -17,7 +20,7 @@ foreach(i RANGE 1 ${last})
     endif()
 endforeach()
 
-execute_process(COMMAND ${command} RESULT_VARIABLE status ERROR_VARIABLE errors
+execute_process(COMMAND ${EMULATOR} ${command} RESULT_VARIABLE status ERROR_VARIABLE errors
                 OUTPUT_VARIABLE output)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${command}\nexited with ${status}:\n${output}${errors}")

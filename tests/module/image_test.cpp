@@ -281,6 +281,7 @@ protected:
 TEST_F(Gridding, HandsTheStubTheCallersStorageAndTheCountsOfXAndTheGrid) {
     const Points in(5, 3);
     std::vector<double> zg(15, std::nan(""));
+    gridcheck::reply_hundreds_to_gridding(5, 3);
     drive_zvgriddata(in.x.data(), in.y.data(), in.z.data(), 3, in.xg.data(), 5, in.yg.data(), 3,
                      zg.data(), &in.type, &in.data);
 
@@ -298,7 +299,6 @@ TEST_F(Gridding, HandsTheStubTheCallersStorageAndTheCountsOfXAndTheGrid) {
     EXPECT_EQ(got[8], zg.data()) << "the contiguous result in place";
     EXPECT_EQ(got[9], &in.type);
     EXPECT_EQ(got[10], &in.data);
-    // The stand-in writes result[i][j] = 100 i + j.
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 3; ++j) EXPECT_EQ(zg[i + 5 * j], 100.0 * i + j);
     }
@@ -312,6 +312,7 @@ TEST_F(Gridding, EverySecondColumnOfALargerMatrixGetsTheResultAndTheOthersKeepTh
     const auto x_before = x;
     std::vector<double> zg = gridcheck::ramp(gx * 2 * gy, -1000.0, -1.0);
     const auto zg_before = zg;
+    gridcheck::reply_hundreds_to_gridding(gx, gy);
 
     drive_zvgriddata_columns(x.data(), in.y.data(), in.z.data(), 3, in.xg.data(), gx, in.yg.data(),
                              gy, zg.data());

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core.h"
 #include "grid_checks.h"
 #include "recorder.h"
 #include "sparse_columns.h"
@@ -425,10 +426,11 @@ TEST_F(GriddingStub, PassesThePointsAndGridInPlaceAndAFreshMatrix) {
     EXPECT_EQ(call->args[10].real, 0.75);
 }
 
-// The stand-in writes result[i][j] = 100 i + j: every element of the caller's
-// matrix is overwritten, in Fortran order, and nothing past it.
+// With result[i][j] = 100 i + j from the stand-in, every element of the
+// caller's matrix is overwritten, in Fortran order, and nothing past it.
 TEST_F(GriddingStub, OverwritesEveryElementOfTheResultInFortranOrder) {
     Gridding in(5, 3);
+    gridcheck::reply_hundreds_to_gridding(5, 3);
     in.call();
 
     for (int i = 0; i < 5; ++i) {
@@ -438,6 +440,25 @@ TEST_F(GriddingStub, OverwritesEveryElementOfTheResultInFortranOrder) {
         }
     }
     EXPECT_TRUE(std::isnan(in.result.back())) << "the real past the matrix";
+}
+
+// Without replies the stand-in grids for real: each node takes the points'
+// values weighted by the inverse square of their distances, a node on a
+// point that point's value; a point whose value is NaN is left out.
+TEST_F(GriddingStub, TheStandInGridsByInverseDistance) {
+    const double x[] = {0.0, 1.0, 0.5};
+    const double y[] = {0.0, 0.0, 0.0};
+    const double z[] = {1.0, 3.0, std::nan("")};
+    const double xg[] = {0.0, 0.5, 1.0, 2.0};
+    const double yg[] = {0.0};
+    double values[4] = {};
+    double *rows[4] = {&values[0], &values[1], &values[2], &values[3]};
+    c_zvgriddata(x, y, z, 3, xg, 4, yg, 1, rows, 1, 0.0);
+
+    EXPECT_EQ(values[0], 1.0);
+    EXPECT_DOUBLE_EQ(values[1], 2.0);
+    EXPECT_EQ(values[2], 3.0);
+    EXPECT_DOUBLE_EQ(values[3], (1.0 / 4 + 3.0) / (1.0 / 4 + 1.0));
 }
 
 TEST_F(GriddingStub, EmptyGridsStillCallTheCoreAndWriteNothing) {

@@ -100,9 +100,18 @@ const Shape shapes[] = {
     {-3, 4, 1},    {4, -3, 4},
 };
 
+std::string kernel_name(Kernel kernel) {
+    switch (kernel) {
+    case Kernel::portable: return "portable";
+    case Kernel::baseline: return "baseline";
+    case Kernel::avx: return "avx";
+    }
+    return "unknown";
+}
+
 std::string describe(const Shape &s, Kernel kernel) {
     return std::to_string(s.nx) + " x " + std::to_string(s.ny) + ", ld " + std::to_string(s.ld) +
-           (kernel == Kernel::avx ? ", avx" : ", baseline");
+           ", " + kernel_name(kernel);
 }
 
 std::size_t fortran_size(const Shape &s) {
@@ -195,9 +204,9 @@ TEST_P(MatrixConversion, ALargeMatrixGivesTheLoopsBitsInBothDirections) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKernel, MatrixConversion,
-                         testing::Values(Kernel::baseline, Kernel::avx),
+                         testing::Values(Kernel::portable, Kernel::baseline, Kernel::avx),
                          [](const testing::TestParamInfo<Kernel> &param) {
-                             return std::string(param.param == Kernel::avx ? "avx" : "baseline");
+                             return kernel_name(param.param);
                          });
 
 TEST(MatrixConversionChoice, TheDefaultKernelGivesTheLoopsBits) {

@@ -23,6 +23,16 @@ inline std::vector<double> ramp(std::size_t n, double start, double step) {
     return values;
 }
 
+// Gridding replies for c_zvgriddata of a gx x gy grid that make
+// result[i][j] = 100 i + j, so that every element's place shows.
+inline void reply_hundreds_to_gridding(int gx, int gy) {
+    std::vector<double> values;
+    for (int i = 0; i < gx; ++i) {
+        for (int j = 0; j < gy; ++j) values.push_back(100.0 * i + j);
+    }
+    zvcore::set_outputs("c_zvgriddata", values);
+}
+
 // The rows of the row-pointer copy of a Fortran matrix m of nx x ny with
 // leading dimension ld: row i holds elements (i, 0) ... (i, ny - 1).
 inline std::vector<std::vector<double>> rows_of(const std::vector<double> &m, int nx, int ny,

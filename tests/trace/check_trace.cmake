@@ -1,5 +1,6 @@
 # Usage: cmake -DCHECK=<check> -DPROGRAM=<trace_program> -DWORK_DIR=<scratch>
-#              -DEXPECTED=<expected trace> -P check_trace.cmake
+#              -DEXPECTED=<expected trace> [-DEMULATOR=<command that runs
+#              the program, in a cross build>] -P check_trace.cmake
 # unopenable_path: a trace file that cannot be opened gives one message on
 #   standard error, and the program runs to its end.
 # write_fails: a trace that cannot be written (/dev/full) gives one message
@@ -11,7 +12,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # Runs the program with ZEVRIX_TRACE set to target; it must succeed.
 function(run_traced target)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${target} ${PROGRAM}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${target} ${EMULATOR} ${PROGRAM}
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${PROGRAM} with ZEVRIX_TRACE=${target} exited with ${status}:\n"

@@ -6,6 +6,11 @@
 ! of "use zevrix"; zevrix itself keeps the stubs external and unchecked, so
 ! programs that declare them external keep compiling.
 !
+! Each argument is declared as the stub reads it: text as character holding
+! NUL-terminated text, flags as integers, outputs intent(out) or
+! intent(inout).  cmake/stub_signatures.cmake says how an interface must
+! agree with the C++ signature of its stub, and a test compares them all.
+!
 ! Besides the interfaces, the kind of the binding's real (zevrix_real) and
 ! one generic name per family over its specific forms.  Everything here is
 ! an interface, a generic or a constant: the module adds no symbol to the
@@ -17,9 +22,20 @@
 module zevrix_checked
     use zevrix
     use zevrix_kinds, only: zevrix_real => zv_real
-    ! The stubs that the module procedures call, with the interfaces they
-    ! call them through: the array, text and map stubs.
-    use zevrix_stubs
+    ! The stubs that the module procedures call without text, with the
+    ! interfaces they call them through.  The stubs that take text are
+    ! declared below with character arguments: the module procedures hand
+    ! them the integer variables of the text buffers instead.
+    use zevrix_stubs, only: zvlinef95, zvline3f95, zvfillf95, zvfill3f95, zvgradientf95, &
+        zverrxf95, zverryf95, zvpoinf95, zvpoin3f95, zvsymf95, zvbinf95, zvhistf95, &
+        zvpoly3f95, zvsvect1f95, zvxormodf95, zvspausef95, zvcpstrmf95, zvranddf95, &
+        zvscmap0f95, zvscmap0af95, zvscmap1f95, zvscmap1af95, zvscmap1lf95, zvscmap1l2f95, &
+        zvscmap1laf95, zvscmap1la2f95, &
+        zvcon07, zvcon17, zvcon27, zvcont7, zvvec07, zvvec17, zvvec27, zvvect7, &
+        zvmeridians7, zvsetmapformc, zvclearmapformc, &
+        zvimagef95, zvimagefr07, zvimagefr17, zvimagefr27, zvimagefr7, zvgriddataf95, &
+        zvot3dcf95, zvmeshcf95, zvmeshf95, zvot3df95, zvsurf3df95, &
+        zvlegend07_cnv_text, zvlegend07, zvcolorbar07
     implicit none
     public
 
@@ -571,6 +587,252 @@ module zevrix_checked
             real(kind=zv_real), intent(in) :: offset, label_size, spacing
             integer, intent(in) :: active
         end subroutine zv_setcontlabelparam
+    end interface
+
+    ! family: Text
+    ! Text as Fortran character values holding NUL-terminated text: a
+    ! literal such as 'title'//achar(0), a character variable of any length,
+    ! or one of the buffers string1 ... string9 of zevrix_str.  The stub
+    ! receives the address of the first character, every other argument
+    ! where its signature has it; both compilers pass the hidden lengths
+    ! after the last argument, where the stubs do not read.  Text the core
+    ! writes needs a variable of at least 320 characters: the core writes
+    ! NUL-terminated text into it and leaves the characters after the NUL as
+    ! they were.
+    interface
+        subroutine zvabort7(message)
+            character(len=*), intent(in) :: message
+        end subroutine zvabort7
+
+        subroutine zvsdev7(device)
+            character(len=*), intent(in) :: device
+        end subroutine zvsdev7
+
+        subroutine zvsfnam7(file_name)
+            character(len=*), intent(in) :: file_name
+        end subroutine zvsfnam7
+
+        subroutine zvspal07(file_name)
+            character(len=*), intent(in) :: file_name
+        end subroutine zvspal07
+
+        subroutine zvtimefmt7(time_format)
+            character(len=*), intent(in) :: time_format
+        end subroutine zvtimefmt7
+
+        subroutine zvgdev7(device)
+            character(len=320), intent(inout) :: device
+        end subroutine zvgdev7
+
+        subroutine zvgfnam7(file_name)
+            character(len=320), intent(inout) :: file_name
+        end subroutine zvgfnam7
+
+        subroutine zvgver7(version)
+            character(len=320), intent(inout) :: version
+        end subroutine zvgver7
+
+        subroutine zvsetopt7(option, value)
+            character(len=*), intent(in) :: option, value
+        end subroutine zvsetopt7
+
+        ! The stub hands the flag to the core as the integer it reads.
+        subroutine zvspal17(file_name, interpolate)
+            character(len=*), intent(in) :: file_name
+            integer, intent(in) :: interpolate
+        end subroutine zvspal17
+
+        subroutine zvstart7(device, nx, ny)
+            character(len=*), intent(in) :: device
+            integer, intent(in) :: nx, ny
+        end subroutine zvstart7
+
+        subroutine zvlab7(xlabel, ylabel, title)
+            character(len=*), intent(in) :: xlabel, ylabel, title
+        end subroutine zvlab7
+
+        subroutine zvmtex7(side, displacement, position, justification, text)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: side, text
+            real(kind=zv_real), intent(in) :: displacement, position, justification
+        end subroutine zvmtex7
+
+        subroutine zvmtex37(side, displacement, position, justification, text)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: side, text
+            real(kind=zv_real), intent(in) :: displacement, position, justification
+        end subroutine zvmtex37
+
+        subroutine zvbox7(xoptions, xtick, nxsub, yoptions, ytick, nysub)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: xoptions, yoptions
+            real(kind=zv_real), intent(in) :: xtick, ytick
+            integer, intent(in) :: nxsub, nysub
+        end subroutine zvbox7
+
+        subroutine zvptex7(x, y, dx, dy, justification, text)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: x, y, dx, dy, justification
+            character(len=*), intent(in) :: text
+        end subroutine zvptex7
+
+        subroutine zvaxes7(x0, y0, xoptions, xtick, nxsub, yoptions, ytick, nysub)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: x0, y0, xtick, ytick
+            character(len=*), intent(in) :: xoptions, yoptions
+            integer, intent(in) :: nxsub, nysub
+        end subroutine zvaxes7
+
+        subroutine zvptex37(wx, wy, wz, dx, dy, dz, sx, sy, sz, justification, text)
+            use zevrix_kinds, only: zv_real
+            real(kind=zv_real), intent(in) :: wx, wy, wz, dx, dy, dz, sx, sy, sz, justification
+            character(len=*), intent(in) :: text
+        end subroutine zvptex37
+
+        subroutine zvbox37(xoptions, xlabel, xtick, nxsub, yoptions, ylabel, ytick, nysub, &
+                           zoptions, zlabel, ztick, nzsub)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: xoptions, xlabel, yoptions, ylabel, zoptions, &
+                                            zlabel
+            real(kind=zv_real), intent(in) :: xtick, ytick, ztick
+            integer, intent(in) :: nxsub, nysub, nzsub
+        end subroutine zvbox37
+
+        ! The map form set with zvsetmapformc, if any, goes to the core too.
+        subroutine zvmap7(name, minx, maxx, miny, maxy)
+            use zevrix_kinds, only: zv_real
+            character(len=*), intent(in) :: name
+            real(kind=zv_real), intent(in) :: minx, maxx, miny, maxy
+        end subroutine zvmap7
+
+        ! argc texts, each NUL-terminated, element_length characters apart:
+        ! a character array of that length, for one.  The core's option parser
+        ! may change argc.
+        subroutine zvparseopts7(argc, arguments, mode, element_length)
+            integer, intent(inout) :: argc
+            character(len=*), dimension(*), intent(in) :: arguments
+            integer, intent(in) :: mode, element_length
+        end subroutine zvparseopts7
+    end interface
+
+    ! family: Text beside arrays
+    ! Text with the points it goes at, and the strip chart with its nine
+    ! texts (legline1 to legline4 are the pens' legends).  The core writes
+    ! the strip chart's id.
+    interface
+        subroutine zvstring7(n, x, y, text)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y
+            character(len=*), intent(in) :: text
+        end subroutine zvstring7
+
+        subroutine zvstring37(n, x, y, z, text)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: n
+            real(kind=zv_real), dimension(*), intent(in) :: x, y, z
+            character(len=*), intent(in) :: text
+        end subroutine zvstring37
+
+        subroutine zvstripcf95(id, xspec, yspec, xmin, xmax, xjump, ymin, ymax, xlpos, ylpos, &
+                               y_ascl, acc, colbox, collab, colline, styline, legline1, &
+                               legline2, legline3, legline4, labx, laby, labtop)
+            use zevrix_kinds, only: zv_real
+            integer, intent(inout) :: id
+            character(len=*), intent(in) :: xspec, yspec, legline1, legline2, legline3, &
+                                            legline4, labx, laby, labtop
+            real(kind=zv_real), intent(in) :: xmin, xmax, xjump, ymin, ymax, xlpos, ylpos
+            integer, intent(in) :: y_ascl, acc, colbox, collab
+            integer, dimension(*), intent(in) :: colline, styline
+        end subroutine zvstripcf95
+    end interface
+
+    ! family: Shade plots
+    ! defined, the name of a function that would tell defined points, is
+    ! text that the stubs do not read.  The matrices are read with leading
+    ! dimension ld, the 2-D coordinates with the data's; tr holds the six
+    ! affine coefficients.  The multi-range stubs hand the core the
+    ! rectangular flag as it comes.
+    interface
+        subroutine zvshade07(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
+                             max_width, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                                              sh_color, sh_width, min_width, max_width
+        end subroutine zvshade07
+
+        subroutine zvshade17(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
+                             max_width, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(nx), yg(ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                                              sh_color, sh_width, min_width, max_width
+        end subroutine zvshade17
+
+        subroutine zvshade27(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
+                             max_width, xg, yg, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), xg(ld, ny), yg(ld, ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                                              sh_color, sh_width, min_width, max_width
+        end subroutine zvshade27
+
+        subroutine zvshade7(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                            sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
+                            max_width, tr, ld)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
+            real(kind=zv_real), intent(in) :: z(ld, ny), tr(6)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
+                                              sh_color, sh_width, min_width, max_width
+        end subroutine zvshade7
+
+        subroutine zvshades07(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
+                              fill_width, cont_color, cont_width, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+        end subroutine zvshades07
+
+        subroutine zvshades17(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
+                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(nx), yg(ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+        end subroutine zvshades17
+
+        subroutine zvshades27(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
+                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(ld, ny), yg(ld, ny)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+        end subroutine zvshades27
+
+        subroutine zvshades7(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
+                             fill_width, cont_color, cont_width, tr, ld, rectangular)
+            use zevrix_kinds, only: zv_real
+            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
+            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), tr(6)
+            character(len=*), intent(in) :: defined
+            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
+        end subroutine zvshades7
     end interface
 
 end module zevrix_checked

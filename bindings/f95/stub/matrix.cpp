@@ -1,5 +1,6 @@
 // The matrix conversions for baseline x86-64 (SSE2), and the choice of the
-// AVX ones where the processor has AVX.
+// AVX ones where the processor has AVX.  The build takes this source for
+// x86-64 only; the portable conversions are there to compare with.
 #include "matrix.h"
 
 #include <emmintrin.h>
@@ -31,6 +32,7 @@ struct Sse2Block {
     static void stream(const double *from, double *to, std::ptrdiff_t n) {
         for (std::ptrdiff_t j = 0; j < n; j += 2) _mm_stream_pd(to + j, _mm_loadu_pd(from + j));
     }
+    static void fence() { _mm_sfence(); }
 };
 
 bool has_avx() {
@@ -40,12 +42,14 @@ bool has_avx() {
 
 }  // namespace
 
-bool available(Kernel kernel) { return kernel == Kernel::baseline || has_avx(); }
+bool available(Kernel kernel) { return kernel != Kernel::avx || has_avx(); }
 
 void fortran_to_rows(const double *fortran, int nx, int ny, int ld, double *const *rows,
                      Kernel kernel) {
     if (kernel == Kernel::avx) {
         avx::fortran_to_rows(fortran, nx, ny, ld, rows);
+    } else if (kernel == Kernel::portable) {
+        portable::fortran_to_rows(fortran, nx, ny, ld, rows);
     } else {
         fortran_to_rows_with<Sse2Block>(fortran, nx, ny, ld, rows);
     }
@@ -55,6 +59,8 @@ void rows_to_fortran(const double *const *rows, int nx, int ny, int ld, double *
                      Kernel kernel) {
     if (kernel == Kernel::avx) {
         avx::rows_to_fortran(rows, nx, ny, ld, fortran);
+    } else if (kernel == Kernel::portable) {
+        portable::rows_to_fortran(rows, nx, ny, ld, fortran);
     } else {
         rows_to_fortran_with<Sse2Block>(rows, nx, ny, ld, fortran);
     }

@@ -21,9 +21,11 @@ void fortran_to_rows(const double *fortran, int nx, int ny, int ld, double *cons
 // fortran[i + ld * j] = rows[i][j] for 0 <= i < nx, 0 <= j < ny.
 void rows_to_fortran(const double *const *rows, int nx, int ny, int ld, double *fortran);
 
-// The instruction sets the conversions are compiled for.  The two functions
-// above take the best one the processor has; tests and benchmarks name one.
-enum class Kernel { baseline, avx };
+// The kernels the conversions are compiled as: portable, in plain C++, on
+// every processor; baseline (SSE2) and avx on x86-64 alone.  The two
+// functions above take the best one the processor has; tests and
+// benchmarks name one.
+enum class Kernel { portable, baseline, avx };
 bool available(Kernel kernel);
 void fortran_to_rows(const double *fortran, int nx, int ny, int ld, double *const *rows,
                      Kernel kernel);

@@ -34,6 +34,7 @@ struct AvxBlock {
     static void stream(const double *from, double *to, std::ptrdiff_t n) {
         copy_fours(from, to, n, [](double *p, __m256d v) { _mm256_stream_pd(p, v); });
     }
+    static void fence() { _mm_sfence(); }
 
 private:
     // Copies four reals at a time, sixteen a step where it can, with the

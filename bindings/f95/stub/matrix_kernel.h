@@ -1,7 +1,8 @@
 // The cache-blocked transpose behind the matrix conversions, included by
-// one source per instruction set (matrix.cpp for baseline x86-64,
-// matrix_avx.cpp compiled for AVX).  Everything here has internal linkage,
-// so each source keeps the code compiled for its own instruction set.
+// one source per kernel (matrix_portable.cpp in plain C++ for every
+// processor; matrix.cpp for baseline x86-64, matrix_avx.cpp compiled for
+// AVX).  Everything here is plain C++ with internal linkage, so each source
+// keeps the code compiled for its own instruction set.
 //
 // The kernel sees both matrices as lines of contiguous reals: it sets
 // destination line m, element k, to source line k, element m.  A Fortran
@@ -10,14 +11,17 @@
 #ifndef ZEVRIX_STUB_MATRIX_KERNEL_H
 #define ZEVRIX_STUB_MATRIX_KERNEL_H
 
-#include <xmmintrin.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 namespace zvmatrix {
 namespace {
+
+// Asks for the cache line at p in the second-level cache: a hint that GCC
+// and Clang give every processor (prefetcht1 on x86-64, prfm pldl2keep on
+// aarch64, nothing where there is no such instruction).
+inline void prefetch_to_second_level(const double *p) { __builtin_prefetch(p, 0, 2); }
 
 // Lines at a fixed distance: the columns of a Fortran matrix.
 template <typename Real>
@@ -59,7 +63,8 @@ constexpr std::ptrdiff_t reals_per_line = cache_line / sizeof(double);
 // Block::to_buffer(s, m, b, stride) sets b[c * stride + r] = s[r][m + c] for
 // r, c < Block::size, b aligned to Block::size reals.  Block::copy(from,
 // to, n) copies n reals; Block::stream(from, to, n) does so with streaming
-// stores, to on a cache line and n whole cache lines.
+// stores, to on a cache line and n whole cache lines, and Block::fence()
+// orders the streamed stores before every later one.
 template <typename Block, typename Source, typename Destination>
 void transpose(Source source, Destination destination, std::ptrdiff_t source_lines,
                std::ptrdiff_t destination_lines) {
@@ -83,8 +88,7 @@ void transpose(Source source, Destination destination, std::ptrdiff_t source_lin
                 if (m1 + destination_tile <= destination_lines) {
                     for (std::ptrdiff_t r = 0; r < block; ++r) {
                         for (std::ptrdiff_t c = 0; c < destination_tile; c += reals_per_line) {
-                            _mm_prefetch(reinterpret_cast<const char *>(s[r] + m1 + c),
-                                         _MM_HINT_T1);
+                            prefetch_to_second_level(s[r] + m1 + c);
                         }
                     }
                 }
@@ -121,7 +125,7 @@ void transpose(Source source, Destination destination, std::ptrdiff_t source_lin
         }
     }
     // Streaming stores are weakly ordered: make them visible before return.
-    if (streaming) _mm_sfence();
+    if (streaming) Block::fence();
 }
 
 // The two conversions over the kernel of one instruction set.
@@ -138,6 +142,12 @@ void rows_to_fortran_with(const double *const *rows, int nx, int ny, int ld, dou
 }
 
 }  // namespace
+
+// The conversions in plain C++, in matrix_portable.cpp.
+namespace portable {
+void fortran_to_rows(const double *fortran, int nx, int ny, int ld, double *const *rows);
+void rows_to_fortran(const double *const *rows, int nx, int ny, int ld, double *fortran);
+}  // namespace portable
 
 // The conversions compiled for AVX, in matrix_avx.cpp.
 namespace avx {

@@ -1,0 +1,102 @@
+# The call table (call_table.txt): every interface of zevrix_checked called
+# once, and the line each call leaves in the stand-in core's trace.
+#
+#   cmake -DTABLE=<table> -DCALLS=<file> -P call_table.cmake
+#       writes the table's statements as Fortran, one per row, to <file>;
+#   cmake -DTABLE=<table> -DPROGRAM=<program> -DWORK_DIR=<dir> -P call_table.cmake
+#       runs the program that includes them with a trace and fails, naming
+#       the row, at the first trace line that is not the one its row gives.
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS ${TABLE} rows REGEX "^[^#]")
+set(statements "")
+set(expected_lines "")
+set(expected_rows "")
+foreach(row IN LISTS rows)
+    if(NOT row MATCHES "^(.+[^ ]) +\\| +(.+)$")
+        message(FATAL_ERROR "${TABLE}: a row is '<statement> | <trace line>', not '${row}'")
+    endif()
+    set(statement "${CMAKE_MATCH_1}")
+    set(lines "${CMAKE_MATCH_2}")
+    list(APPEND statements "${statement}")
+    if(NOT lines STREQUAL "-")
+        string(REPLACE " ;; " ";" lines "${lines}")
+        foreach(line IN LISTS lines)
+            list(APPEND expected_lines "${line}")
+            list(APPEND expected_rows "${statement}")
+        endforeach()
+    endif()
+endforeach()
+
+if(CALLS)
+    # Free-form lines stop at 132 characters: a longer statement is
+    # continued after one of its commas outside quotes.
+    set(text "")
+    foreach(statement IN LISTS statements)
+        set(line "    ")
+        string(REGEX MATCHALL "[^,]+,?" pieces "${statement}")
+        set(quotes 0)
+        foreach(piece IN LISTS pieces)
+            string(LENGTH "${line}${piece}" length)
+            if(length GREATER 100 AND quotes EQUAL 0)
+                string(APPEND text "${line}&\n")
+                set(line "        ")
+                string(STRIP "${piece}" piece)
+                string(PREPEND piece " ")
+            endif()
+            string(APPEND line "${piece}")
+            string(REGEX MATCHALL "'" marks "${piece}")
+            list(LENGTH marks count)
+            math(EXPR quotes "(${quotes} + ${count}) % 2")
+        endforeach()
+        string(APPEND text "${line}\n")
+    endforeach()
+    file(WRITE ${CALLS}.new "${text}")
+    # Rewritten only when changed, so the program is rebuilt only then.
+    file(COPY_FILE ${CALLS}.new ${CALLS} ONLY_IF_DIFFERENT)
+    file(REMOVE ${CALLS}.new)
+    return()
+endif()
+
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(trace ${WORK_DIR}/call_table.trace)
+file(REMOVE ${trace})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${trace} ${PROGRAM}
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+# A program that stopped early is reported at the row that it did not finish.
+set(stopped "")
+if(NOT status EQUAL 0)
+    set(stopped "\n${PROGRAM} stopped (${status}):\n${output}")
+endif()
+set(traced "")
+if(EXISTS ${trace})
+    file(STRINGS ${trace} traced)
+endif()
+# Addresses differ from run to run: the table gives them as @address.
+list(TRANSFORM traced REPLACE "@[0-9a-f]+" "@address")
+list(LENGTH expected_lines expected_count)
+list(LENGTH traced traced_count)
+set(index 0)
+while(index LESS expected_count)
+    list(GET expected_lines ${index} expected)
+    list(GET expected_rows ${index} statement)
+    if(index GREATER_EQUAL traced_count)
+        message(FATAL_ERROR "row '${statement}': the core received nothing, not\n  ${expected}${stopped}")
+    endif()
+    list(GET traced ${index} line)
+    if(NOT line STREQUAL expected)
+        message(FATAL_ERROR "row '${statement}': the core received\n  ${line}\nnot\n  ${expected}${stopped}")
+    endif()
+    math(EXPR index "${index} + 1")
+endwhile()
+if(traced_count GREATER expected_count)
+    list(GET traced ${expected_count} line)
+    message(FATAL_ERROR "the core received more than the table gives, from\n  ${line}${stopped}")
+endif()
+if(NOT stopped STREQUAL "")
+    message(FATAL_ERROR "${stopped}")
+endif()

@@ -174,6 +174,8 @@ function(read_routines path prefix)
     set(pending_counts "")
     set(reading_counts OFF)
     foreach(statement IN LISTS statements)
+        # Sizes are taken as 8-byte integers; the reader needs only what is measured.
+        string(REPLACE ", kind=8)" ")" statement "${statement}")
         # Comment lines: families and counts.
         if(statement MATCHES "^!")
             if(statement MATCHES "^! family:(.*)$")
@@ -293,6 +295,8 @@ function(read_routines path prefix)
             list(APPEND sized_arrays "${CMAKE_MATCH_1}")
         elseif(statement MATCHES "too_short\\('[^']*', *'([a-z0-9_]+)', *size\\([a-z0-9_]+\\), *'[^']*', *(.+), *'[^']*'\\)\\) *return$")
             list(APPEND refusals "`size(${CMAKE_MATCH_1}) >= ${CMAKE_MATCH_2}`")
+        elseif(statement MATCHES "shape_differs\\('[^']*', *'([a-z0-9_]+)', *shape\\([a-z0-9_]+\\), *'[^']*', *(.+), *\\.false\\.\\)\\) *return$")
+            list(APPEND refusals "`shape(${CMAKE_MATCH_1}) == ${CMAKE_MATCH_2}`")
         elseif(statement MATCHES "^end (subroutine|function)")
             if(block STREQUAL "interfaces")
                 # The module layer's own view, and the user's of the stubs that

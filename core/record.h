@@ -35,7 +35,8 @@ Value function(const void *where);
 
 // Appends the call to the log and traces it, unless the core is busy: calls
 // that reach the core's entry points while it calls out (probing a transform,
-// reading through an evaluator) are its own work, not the binding's.
+// reading through an evaluator) are its own work, not the binding's.  A
+// zvabort is logged even then: a report is never lost.
 void record(const char *name, std::vector<Value> args, Value result = Value());
 
 // The output values for the named entry point (see set_outputs), at least

@@ -27,13 +27,6 @@ void add_polygon(cairo_t *cr, const std::vector<Point> &points) {
     cairo_close_path(cr);
 }
 
-// Says on standard error that a file could not be written.
-void report_write(cairo_status_t status, const std::string &file) {
-    if (status == CAIRO_STATUS_SUCCESS) return;
-    std::fprintf(stderr, "zevrix stand-in core: cannot write %s: %s\n", file.c_str(),
-                 cairo_status_to_string(status));
-}
-
 // The fraction of x from a to b, or the middle where a and b are equal.
 double fraction(double x, double a, double b) { return a != b ? (x - a) / (b - a) : 0.5; }
 
@@ -55,11 +48,18 @@ void Canvas::close() {
     // A PDF stream keeps one surface for all its pages.
     if (surface_ != nullptr) {
         cairo_surface_finish(surface_);
-        report_write(cairo_surface_status(surface_), file_);
+        note_write(cairo_surface_status(surface_), file_, pages_);
         cairo_surface_destroy(surface_);
         surface_ = nullptr;
     }
     open_ = false;
+    if (unwritten_pages_ > 0) {
+        std::fprintf(stderr,
+                     "zevrix stand-in core: %d of %d pages could not be written, the first %s\n",
+                     unwritten_pages_, pages_, first_unwritten_.c_str());
+        unwritten_pages_ = 0;
+        first_unwritten_.clear();
+    }
 }
 
 void Canvas::set_page_size(int width, int height) {
@@ -138,10 +138,16 @@ void Canvas::end_page() {
         cairo_surface_finish(surface_);
         status = cairo_surface_status(surface_);
     }
-    report_write(status, page_file());
+    note_write(status, page_file(), 1);
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
     current_subpage_ = 0;
+}
+
+void Canvas::note_write(cairo_status_t status, const std::string &file, int pages) {
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    if (unwritten_pages_ == 0) first_unwritten_ = file + ": " + cairo_status_to_string(status);
+    unwritten_pages_ += pages;
 }
 
 cairo_t *Canvas::page() {

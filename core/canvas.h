@@ -41,7 +41,8 @@ public:
     // the stream advances.
     void open(Format format, std::string file);
     bool is_open() const { return open_; }
-    // Ends the current page and the stream.
+    // Ends the current page and the stream, and reports in one line the
+    // pages of the stream that could not be written, if any.
     void close();
 
     // Page size in pixels; takes effect with the next page.
@@ -113,6 +114,8 @@ private:
     void set_font(cairo_t *cr) const;
     void clip_to_viewport(cairo_t *cr) const;
     std::string page_file() const;
+    // Counts pages of file that could not be written, for close to report.
+    void note_write(cairo_status_t status, const std::string &file, int pages);
 
     bool open_ = false;
     Format format_ = Format::Png;
@@ -125,6 +128,8 @@ private:
     int subx_ = 1;
     int suby_ = 1;
     int current_subpage_ = 0;  // 1-based; 0 before the first
+    int unwritten_pages_ = 0;  // of the stream, reported when it closes
+    std::string first_unwritten_;  // that page's file and the reason
     cairo_surface_t *surface_ = nullptr;
     cairo_t *cr_ = nullptr;
 

@@ -2,6 +2,7 @@
 // families that take matrices, records and functions.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -164,8 +165,21 @@ void c_zv_setcontlabelparam(double offset, double size, double spacing, int acti
     record("c_zv_setcontlabelparam", {real(offset), real(size), real(spacing), integer(active)});
 }
 
+// Over a matrix that is not empty, a range with an index outside 1..nx or
+// 1..ny is refused, as a sound core refuses it: reported through zvabort,
+// and nothing is read or drawn.  An empty matrix has nothing to read.
 void zvfcont(ZvEvaluator f2eval, void *f2eval_data, int nx, int ny, int kx, int lx, int ky, int ly,
              const double *levels, int nlevels, ZvTransform transform, void *transform_data) {
+    const auto inside = [](int index, int extent) { return index >= 1 && index <= extent; };
+    const bool empty = nx <= 0 || ny <= 0;
+    if (!empty && (!inside(kx, nx) || !inside(lx, nx) || !inside(ky, ny) || !inside(ly, ny))) {
+        char message[200];
+        std::snprintf(message, sizeof message,
+                      "zvfcont: the range %d..%d, %d..%d lies outside the %d x %d matrix", kx, lx,
+                      ky, ly, nx, ny);
+        zvabort(message);
+        return;
+    }
     record("zvfcont",
            {function(reinterpret_cast<const void *>(f2eval)),
             evaluated(f2eval, f2eval_data, nx, ny), integer(nx), integer(ny), integer(kx),

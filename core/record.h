@@ -35,8 +35,9 @@ Value function(const void *where);
 
 // Appends the call to the log and traces it, unless the core is busy: calls
 // that reach the core's entry points while it calls out (probing a transform,
-// reading through an evaluator) are its own work, not the binding's.  The
-// first call that draws before zvinit (or zvstart) is reported.
+// reading through an evaluator) are its own work, not the binding's.  A
+// zvabort is logged even then: a report is never lost.  The first call that
+// draws before zvinit (or zvstart) is reported.
 void record(const char *name, std::vector<Value> args, Value result = Value());
 
 // Writes one line "zevrix: <message>" on standard error, as the core reports

@@ -249,8 +249,14 @@ void trace_call(const Call &call, const std::vector<std::string> &names) {
         trace_value(line, call.result);
     }
     line += '\n';
-    std::fputs(line.c_str(), stream);
-    std::fflush(stream);
+    // A trace that cannot be written (a full disk, /dev/full) is reported
+    // once, and no more is written.
+    if (std::fputs(line.c_str(), stream) < 0 || std::fflush(stream) != 0) {
+        std::fprintf(stderr, "ZEVRIX_TRACE: write failed (%s): the trace stops here\n",
+                     std::strerror(errno));
+        if (stream != stderr) std::fclose(stream);
+        state().trace = nullptr;
+    }
     if (call.name == "zvFree2dGrid") state().address_labels.erase(call.args.at(0).address);
 }
 
@@ -300,7 +306,7 @@ Registered &registered() { return state().registered; }
 
 void record(const char *name, std::vector<Value> args, Value result) {
     State &s = state();
-    if (s.busy > 0) return;
+    if (s.busy > 0 && std::strcmp(name, "zvabort") != 0) return;
     // Every entry point records one value per parameter of its declaration.
     const std::vector<std::string> &names = parameter_names(name);
     if (names.size() != args.size()) {

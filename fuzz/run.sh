@@ -12,7 +12,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(text_conversion label_bridge parseopts legend_text)
+    targets=(text_conversion label_bridge parseopts legend_text array_checks)
 fi
 
 # clang with libFuzzer's run-time (Debian 12: clang 14 and libclang-rt-14-dev).

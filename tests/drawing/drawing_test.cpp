@@ -3,10 +3,12 @@
 // labels, and a strided section draws what its contiguous copy draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
 
+#include "core.h"
 #include "picture.h"
 #include "recorder.h"
 
@@ -103,6 +105,31 @@ TEST(StridedSection, DrawsTheSamePictureAsItsContiguousCopy) {
     const std::string strided_bytes = drawing::bytes_of(strided);
     ASSERT_FALSE(strided_bytes.empty());
     EXPECT_TRUE(strided_bytes == drawing::bytes_of(copy)) << strided << " differs from " << copy;
+}
+
+// Pages that cannot be written are reported once, when the stream ends,
+// in one line naming how many and the first; nothing is said page by page.
+TEST(UnwrittenPages, AreReportedOnceAtTheEnd) {
+    zvcore::clear();
+    c_zvsdev("png");
+    c_zvsfnam("no/such/directory/page.png");
+    c_zvinit();
+    c_zvadv(0);
+    c_zvadv(0);
+    c_zvadv(0);
+    testing::internal::CaptureStderr();
+    c_zvadv(0);  // ends page 3
+    const std::string before_the_end = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    c_zvend();
+    const std::string at_the_end = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(before_the_end, "");
+    const std::string summary =
+        "zevrix stand-in core: 4 of 4 pages could not be written, the first "
+        "no/such/directory/page.png: ";  // then cairo's reason
+    EXPECT_EQ(at_the_end.compare(0, summary.size(), summary), 0) << at_the_end;
+    EXPECT_EQ(std::count(at_the_end.begin(), at_the_end.end(), '\n'), 1) << at_the_end;
 }
 
 }  // namespace

@@ -350,9 +350,9 @@ TEST(LogicalArrayCopy, WhenItCannotBeAllocatedZvabortIsToldAndTheStubIsNotCalled
         const char *message;
         const char *core_function;
         int procedure;  // 0 zvpoly3, 1 zvscmap1l, 2 zvscmap1la
-    } cases[] = {{"zvpoly3: out of memory", "c_zvpoly3", 0},
-                 {"zvscmap1l: out of memory", "c_zvscmap1l", 1},
-                 {"zvscmap1la: out of memory", "c_zvscmap1la", 2}};
+    } cases[] = {{"zvpoly3: draw cannot be copied: out of memory", "c_zvpoly3", 0},
+                 {"zvscmap1l: alt_hue_path cannot be copied: out of memory", "c_zvscmap1l", 1},
+                 {"zvscmap1la: alt_hue_path cannot be copied: out of memory", "c_zvscmap1la", 2}};
     const std::vector<double> x = {1, 2, 3};
     const int nx = 3;
     const int flags[] = {1, 0};

@@ -62,7 +62,7 @@ struct Arrays {
     std::vector<double> yg2 = gridcheck::ramp(cells, -200.0, 0.125);
     std::vector<double> tr{2, 0, 10, 0, 3, 20};  // tx = 2x + 10, ty = 3y + 20
     double scale = 0.375;
-    int bounds[4] = {0, 3, 9, 2};  // neither 1-based nor in order: passed as they are
+    int bounds[4] = {2, 4, 3, 1};  // a range inside z, ly below ky: passed as they are
 };
 
 const Call &only_call(const char *name) {
@@ -317,6 +317,18 @@ TEST_F(ContourEdge, StridedSectionsReachTheCoreAsContiguousCopies) {
     EXPECT_EQ(z, z_before);
     EXPECT_EQ(xg, xg_before);
     EXPECT_EQ(yg, yg_before);
+}
+
+// Bounds outside the matrix reach the core as they are, 0-based looking or
+// past the end, and the core refuses them.
+TEST_F(ContourEdge, BoundsOutsideTheMatrixReachTheCoreAsTheyAreAndAreRefusedThere) {
+    Arrays in;
+    const int bounds[4] = {0, 3, 9, 2};
+    drive_zvcontour_range(Shift, in.z.data(), in.nx, in.ny, bounds, in.levels.data(), 5,
+                          in.xg1.data(), in.yg1.data(), in.xg2.data(), in.yg2.data(), in.tr.data());
+
+    EXPECT_EQ(only_call("zvabort").args.at(0).text,
+              "zvfcont: the range 0..3, 9..2 lies outside the 4 x 3 matrix");
 }
 
 TEST_F(ContourEdge, EmptyLevelsGiveACountOfZeroAndTheCallStillHappens) {

@@ -8,11 +8,14 @@
 ! - Contours, vectors, shades and images: the data (and the first vector
 !   component) are 4 x 3; 1-D coordinates have 4 and 3 elements (5 and 4
 !   for images), 2-D ones and the second component 4 x 3 (5 x 4 for
-!   images).  A shortened 2-D argument is length x 1.
+!   images).  A shortened 2-D argument is length x 1.  Draw flags and
+!   alternative-hue flags, 9, are array arguments 4 (zvpoly3), 5
+!   (zvscmap1l) and 6 (zvscmap1la).
 ! - Legends: nlegend 3 (zvlegend_1), every array 3 elements.  Colour bars:
 !   2 labels and 2 axes, n_values (4, 3), values 2 x 4 (row 1 needs column
 !   4: 7 elements); values is 2 x (length / 2) when shortened or
-!   lengthened (up to 12), and n_values is only shortened.
+!   lengthened (up to 12), 3 x (length / 3) as array argument 8, and
+!   n_values is only shortened.
 module short_array_drivers
     use iso_c_binding, only: c_char, c_double, c_int
     use zevrix
@@ -43,6 +46,13 @@ contains
 
         reals = (/ (real(i, dp), i = 1, size(reals)) /)
     end function reals
+
+    function logicals(k, needed)
+        integer, intent(in) :: k, needed
+        logical, dimension(length_of(k, needed)) :: logicals
+
+        logicals = .true.
+    end function logicals
 
     function ints(k, needed)
         integer, intent(in) :: k, needed
@@ -77,11 +87,9 @@ contains
             bind(C, name='drive_short_simple')
         integer(c_int), value :: name_length, short, length
         character(kind=c_char), intent(in) :: name(name_length)
-        logical :: flags(9)
 
         short_argument = short
         short_length = length
-        flags = .true.
         select case (procedure_name(name, name_length))
         case ('zvline')
             call zvline(reals(1, 10), reals(2, 10))
@@ -106,7 +114,7 @@ contains
         case ('zvbin')
             call zvbin(reals(1, 10), reals(2, 10), 1)
         case ('zvpoly3')
-            call zvpoly3(reals(1, 10), reals(2, 10), reals(3, 10), flags, .true.)
+            call zvpoly3(reals(1, 10), reals(2, 10), reals(3, 10), logicals(4, 9), .true.)
         case ('zvsvect1')
             call zvsvect1(reals(1, 10), reals(2, 10), .true.)
         case ('zvstring')
@@ -122,12 +130,13 @@ contains
         case ('zvscmap1a')
             call zvscmap1a(ints(1, 10), ints(2, 10), ints(3, 10), reals(4, 10))
         case ('zvscmap1l')
-            call zvscmap1l(.true., reals(1, 10), reals(2, 10), reals(3, 10), reals(4, 10), flags)
+            call zvscmap1l(.true., reals(1, 10), reals(2, 10), reals(3, 10), reals(4, 10), &
+                           logicals(5, 9))
         case ('zvscmap1l2')
             call zvscmap1l2(.true., reals(1, 10), reals(2, 10), reals(3, 10), reals(4, 10))
         case ('zvscmap1la')
             call zvscmap1la(.true., reals(1, 10), reals(2, 10), reals(3, 10), reals(4, 10), &
-                            reals(5, 10), flags)
+                            reals(5, 10), logicals(6, 9))
         case ('zvscmap1la2')
             call zvscmap1la2(.true., reals(1, 10), reals(2, 10), reals(3, 10), reals(4, 10), &
                              reals(5, 10))
@@ -236,14 +245,11 @@ contains
         real(c_double), intent(out) :: width, height
         character(len=4), dimension(6), parameter :: texts = (/ 'a   ', 'b   ', 'c   ', &
             'd   ', 'e   ', 'f   ' /)
-        real(kind=dp), dimension(2, 6) :: values
-        integer :: i
 
         short_argument = short
         short_length = length
         width = -1
         height = -1
-        values = reshape((/ (real(i, dp), i = 1, size(values)) /), shape(values))
         select case (procedure_name(name, name_length))
         case ('zvlegend_1')
             call zvlegend_1(width, height, 0, 0, 0.0_dp, 0.0_dp, 0.1_dp, 0, 0, 0, 0, 0, 3, &
@@ -261,14 +267,25 @@ contains
             call zvcolorbar_1(width, height, 0, 0, 0.0_dp, 0.0_dp, 0.1_dp, 0.5_dp, 0, 0, 0, &
                               0.0_dp, 0.0_dp, 0, 0.0_dp, 2, ints(1, 2), texts(1:length_of(2, 2)), &
                               2, texts(1:length_of(3, 2)), reals(4, 2), ints(5, 2), &
-                              value_counts(6), values(:, 1:length_of(7, 8) / 2))
+                              value_counts(6), value_matrix())
         case ('zvcolorbar_2')
             call zvcolorbar_2(width, height, 0, 0, 0.0_dp, 0.0_dp, 0.1_dp, 0.5_dp, 0, 0, 0, &
                               0.0_dp, 0.0_dp, 0, 0.0_dp, ints(1, 2), texts(1:length_of(2, 2)), &
                               texts(1:length_of(3, 2)), reals(4, 2), ints(5, 2), &
-                              value_counts(6), values(:, 1:length_of(7, 8) / 2))
+                              value_counts(6), value_matrix())
         end select
     end subroutine drive_short_legend
+
+    ! values: 2 x 4, 2 x (length / 2) as array argument 7, 3 x (length / 3)
+    ! as array argument 8; element k holds k.
+    function value_matrix()
+        real(kind=dp), dimension(merge(3, 2, short_argument == 8), &
+                                 merge(short_length / 3, length_of(7, 8) / 2, &
+                                       short_argument == 8)) :: value_matrix
+        integer :: i
+
+        value_matrix = reshape((/ (real(i, dp), i = 1, size(value_matrix)) /), shape(value_matrix))
+    end function value_matrix
 
     ! n_values: (4, 3), or its first length elements.
     function value_counts(k)

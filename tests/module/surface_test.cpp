@@ -150,8 +150,6 @@ TEST_P(SurfaceProcedure, EmptyXAndLevelsStillReachTheStub) {
 // dimension or past its end.  More columns than y needs are fine.
 TEST_P(SurfaceProcedure, RefusesAZOfAnotherShapeBeforeAnyStubCall) {
     const Case &c = GetParam();
-    const std::string message =
-        std::string(c.procedure) + ": z must have size(x) rows and at least size(y) columns";
     const struct {
         int mz, nz;
         bool refused;
@@ -167,7 +165,9 @@ TEST_P(SurfaceProcedure, RefusesAZOfAnotherShapeBeforeAnyStubCall) {
             EXPECT_EQ(last_stub.name, "") << "a stub was called";
             EXPECT_EQ(zvcore::count(c.core), 0u);
             ASSERT_EQ(zvcore::count("zvabort"), 1u);
-            EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text, message);
+            EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text,
+                      std::string(c.procedure) + ": z has shape (" + std::to_string(s.mz) + ", " +
+                          std::to_string(s.nz) + "), x and y need (10, 20 or more)");
         } else {
             ASSERT_EQ(last_stub.name, c.stub);
             EXPECT_EQ(last_stub.integers.back(), 10);

@@ -288,4 +288,64 @@ TEST_F(CallbackStubs, ContourLabelSettingsReachTheCoreInOrder) {
     }
 }
 
+// A label or transform procedure that calls the slot stubs while the core is
+// calling it back: each such call is refused through zvabort, naming the
+// stub and the callback, and the slots stay as they were.
+int reentering_calls = 0;
+
+void label_reentering(const int *, const double *, char *text, const int *length, std::size_t) {
+    ++reentering_calls;
+    stubcall::call("zvslabelfunc_off_", {unreadable});
+    stubcall::call("zvclearmapformc_", {});
+    for (int i = 0; i < *length; ++i) text[i] = ' ';
+}
+
+void transform_reentering(double *x, double *y, double *tx, double *ty) {
+    ++reentering_calls;
+    stubcall::call("zvstransform3_", {});
+    stubcall::call("zvslabelfunc_none_", {});
+    *tx = *x;
+    *ty = *y;
+}
+
+std::vector<std::string> abort_messages() {
+    std::vector<std::string> messages;
+    for (const zvcore::Call &call : zvcore::calls()) {
+        if (call.name == "zvabort") messages.push_back(call.args.at(0).text);
+    }
+    return messages;
+}
+
+TEST_F(CallbackStubs, SlotStubsCalledFromInsideACallbackAreRefused) {
+    reentering_calls = 0;
+    stubcall::call("zvsetmapformc_", {procedure(&map_form_moving_points_)});
+    stubcall::call("zvslabelfunc_on_", {procedure(&label_reentering)});
+    zvcore::call_label(TwoLetters, 0.5, 4);
+    EXPECT_EQ(abort_messages(),
+              (std::vector<std::string>{"zvslabelfunc_off: called from inside a label procedure",
+                                        "zvclearmapformc: called from inside a label procedure"}));
+    zvcore::call_label(TwoLetters, 0.5, 4);
+    EXPECT_EQ(reentering_calls, 2) << "the label procedure is still registered";
+    EXPECT_EQ(abort_messages().size(), 4u);
+
+    stubcall::call("zvstransform1_", {procedure(&transform_reentering)});
+    const std::size_t refusals_before = abort_messages().size();
+    EXPECT_EQ(zvcore::call_transform(3.0, 4.0), std::make_pair(3.0, 4.0));
+    const std::vector<std::string> messages = abort_messages();
+    EXPECT_EQ(
+        std::vector<std::string>(messages.begin() + refusals_before, messages.end()),
+        (std::vector<std::string>{"zvstransform3: called from inside a transform procedure",
+                                  "zvslabelfunc_none: called from inside a transform procedure"}));
+    EXPECT_TRUE(zvcore::transform_registered());
+    EXPECT_TRUE(zvcore::label_registered());
+
+    // Outside any callback the same stubs do their work.
+    zvcore::clear();
+    stubcall::call("zvstransform3_", {});
+    stubcall::call("zvslabelfunc_none_", {});
+    EXPECT_TRUE(abort_messages().empty());
+    EXPECT_FALSE(zvcore::transform_registered());
+    EXPECT_FALSE(zvcore::label_registered());
+}
+
 }  // namespace

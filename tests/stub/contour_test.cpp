@@ -316,19 +316,44 @@ protected:
     void SetUp() override { zvcore::clear(); }
 };
 
-TEST_F(ContourEdge, RangeBoundsAreNotConvertedBetweenCountings) {
-    Inputs in(3, 2);
-    in.kx = 0;   // looks 0-based
-    in.lx = -1;  // reversed and out of range: the stub checks nothing
-    in.ky = 9;
-    in.ly = 1;
-    stubcall::call("zvcon07_", in.contour_arguments(Choice::Shift));
-    const Call *call = zvcore::last("zvfcont");
-    ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->args.at(4).integer, 0);
-    EXPECT_EQ(call->args.at(5).integer, -1);
-    EXPECT_EQ(call->args.at(6).integer, 9);
-    EXPECT_EQ(call->args.at(7).integer, 1);
+// The stub passes the range as it comes, in neither counting converted to
+// the other; the core refuses one with an index outside the matrix (here
+// 6 x 8) and reads nothing, and draws one inside it.
+TEST_F(ContourEdge, RangeBoundsPassUnconvertedAndTheCoreRefusesOnesOutsideTheMatrix) {
+    const struct {
+        int kx, lx, ky, ly;
+        const char *message;  // null: drawn
+    } cases[] = {
+        {0, 100, 1, 8, "zvfcont: the range 0..100, 1..8 lies outside the 6 x 8 matrix"},
+        {0, -1, 9, 1, "zvfcont: the range 0..-1, 9..1 lies outside the 6 x 8 matrix"},
+        {1, 6, 1, 9, "zvfcont: the range 1..6, 1..9 lies outside the 6 x 8 matrix"},
+        {7, 6, 1, 8, "zvfcont: the range 7..6, 1..8 lies outside the 6 x 8 matrix"},
+        {1, 6, 1, 8, nullptr},
+        {6, 1, 8, 8, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.kx) + ".." + std::to_string(c.lx) + ", " +
+                     std::to_string(c.ky) + ".." + std::to_string(c.ly));
+        zvcore::clear();
+        Inputs in(6, 8);
+        in.kx = c.kx;
+        in.lx = c.lx;
+        in.ky = c.ky;
+        in.ly = c.ly;
+        stubcall::call("zvcon07_", in.contour_arguments(Choice::Shift));
+        if (c.message != nullptr) {
+            ASSERT_EQ(zvcore::calls().size(), 1u) << "read or drawn";
+            EXPECT_EQ(zvcore::calls()[0].name, "zvabort");
+            EXPECT_EQ(zvcore::calls()[0].args.at(0).text, c.message);
+        } else {
+            const Call *call = only_call("zvfcont");
+            ASSERT_NE(call, nullptr);
+            EXPECT_EQ(call->args.at(4).integer, c.kx);
+            EXPECT_EQ(call->args.at(5).integer, c.lx);
+            EXPECT_EQ(call->args.at(6).integer, c.ky);
+            EXPECT_EQ(call->args.at(7).integer, c.ly);
+        }
+    }
 }
 
 TEST_F(ContourEdge, NegativeExtentsReachTheCoreAsEmptyGrids) {
@@ -361,7 +386,7 @@ TEST_F(ContourEdge, NegativeExtentsReachTheCoreAsEmptyGrids) {
 }
 
 TEST_F(ContourEdge, NoLevelsPassThroughAsTheyCome) {
-    Inputs in(3, 2);
+    Inputs in(4, 3);
     in.nlevel = 0;
     stubcall::call("zvcon17_", in.contour_arguments(Choice::Grid1));
     const Call *call = zvcore::last("zvfcont");
@@ -375,7 +400,7 @@ TEST_F(ContourEdge, AffineIdentityReturnsItsInput) {
     for (const char *stub : {"zvcont7_", "zvvect7_"}) {
         SCOPED_TRACE(stub);
         zvcore::clear();
-        Inputs in(3, 2);
+        Inputs in(4, 3);
         in.tr = {1, 0, 0, 0, 1, 0};
         const bool contour = std::string(stub) == "zvcont7_";
         stubcall::call(stub, contour ? in.contour_arguments(Choice::Affine)
@@ -401,7 +426,7 @@ double affine_unfused(double a, double b, double c, double x, double y) {
 TEST_F(ContourEdge, AffineRoundsEveryProductAndSumOnItsOwn) {
     // Chosen so that a fused multiply-add gives a different result: at
     // (1.5, 0.5) for the first product fused, at (-0.5, 2.25) for the second.
-    Inputs in(3, 2);
+    Inputs in(4, 3);
     in.tr = {0.1, 0.3, 0.3, 0.2, 0.6, 0.1};
     const double *c = in.tr.data();
     ASSERT_NE(std::fma(c[0], 1.5, c[1] * 0.5) + c[2], affine_unfused(c[0], c[1], c[2], 1.5, 0.5));
@@ -423,7 +448,7 @@ TEST_F(ContourEdge, AffineRoundsEveryProductAndSumOnItsOwn) {
 }
 
 TEST_F(ContourEdge, ContoursAndVectorsShareTheTwoInternalTransforms) {
-    Inputs in(3, 2);
+    Inputs in(4, 3);
     const auto transform_of = [&in](const char *stub, Choice choice, bool contour) {
         zvcore::clear();
         stubcall::call(stub, contour ? in.contour_arguments(choice) : in.vector_arguments(choice));

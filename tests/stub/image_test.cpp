@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "recorder.h"
 #include "sparse_columns.h"
 #include "stub_call.h"
+#include "unreadable_span.h"
 
 namespace {
 
@@ -326,6 +328,45 @@ TEST(ImageLargeIndex, ReadsEveryCornerColumnAtItsOwnPosition) {
     ASSERT_EQ(grid.fields[0].rows.size(), 1u);
     EXPECT_EQ(grid.fields[0].rows[0], corners.row);
     EXPECT_EQ(grid.fields[1].rows, grid.fields[0].rows);
+}
+
+// An extent whose corner count, one more, the core's int cannot hold: the
+// stub refuses the call before it reads or allocates anything (the arrays
+// lie where nothing may be read).
+TEST(ImageCorners, ACornerCountBeyondTheCoresIntegersIsRefused) {
+    const UnreadableSpan nowhere(1 << 16);
+    ASSERT_NE(nowhere.start(), nullptr);
+    constexpr int most = std::numeric_limits<int>::max();
+    const struct {
+        const Case &stub;
+        int nx, ny, ld;
+        const char *message;
+    } cases[] = {
+        {image_stubs[2], most, 1, 1,
+         "zvimagefr17: nx is 2147483647; nx + 1 is more than the core can count"},
+        {image_stubs[2], 1, most, 1,
+         "zvimagefr17: ny is 2147483647; ny + 1 is more than the core can count"},
+        {image_stubs[3], most, 1, most,
+         "zvimagefr27: nx is 2147483647; nx + 1 is more than the core can count"},
+        {image_stubs[3], 1, most, 1,
+         "zvimagefr27: ny is 2147483647; ny + 1 is more than the core can count"},
+        {image_stubs[3], 1, 1, most,
+         "zvimagefr27: ld is 2147483647; ld + 1 is more than the core can count"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        Inputs in(0, 0, 0);
+        in.nx = c.nx;
+        in.ny = c.ny;
+        in.ld = c.ld;
+        std::vector<void *> args = in.arguments(c.stub);
+        args[0] = args[11] = args[12] = nowhere.start();
+        zvcore::clear();
+        stubcall::call(c.stub.stub, args);
+
+        EXPECT_EQ(call_names(), std::vector<std::string>{"zvabort"});
+        EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text, c.message);
+    }
 }
 
 // The inputs of one gridding call: four points, a grid of gx x gy, and a

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "grid_checks.h"
-#include "heap_probe.h"
 #include "recorder.h"
 #include "sparse_columns.h"
 #include "stub_call.h"
@@ -323,38 +322,39 @@ TEST(ShadeRectangularFlag, FixedOrPassedOnUnchanged) {
     }
 }
 
-// When the core cannot provide the data matrix the stub neither copies into
-// it nor draws, and still releases the coordinate matrices it did get.  The
-// stand-in allocates each matrix before it logs it, so the first allocation
-// of the call is the data matrix's.
-TEST(ShadeAllocation, ARefusedDataMatrixIsReportedNeitherFilledNorDrawn) {
-    if (!heap_probe::available()) GTEST_SKIP() << "the allocator cannot be interposed here";
-    Inputs in(5, 4, 7);
-    const double *r = in.reals;
-    const int *k = in.integers;
-    zvcore::clear();
+// Refusing each of zvshade27_'s three matrices in turn (data, then x and y
+// coordinates): the stub asks for no further one, reports its own name
+// through zvabort, releases the matrices it got, in order, and does not
+// draw.
+TEST(ShadeAllocation, ARefusedMatrixIsReportedReleasedAndNotDrawn) {
+    for (int refused = 0; refused < 3; ++refused) {
+        SCOPED_TRACE("matrix " + std::to_string(refused) + " refused");
+        Inputs in(5, 4, 7);
+        const double *r = in.reals;
+        const int *k = in.integers;
+        zvcore::clear();
+        zvcore::refuse_grid_allocations(1, refused);
+        zvshade27_(in.z.data(), &in.nx, &in.ny, in.text, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
+                   &k[0], &r[6], &r[7], &k[1], &r[8], &k[2], &r[0], in.xg2.data(), in.yg2.data(),
+                   &in.ld);
 
-    heap_probe::refuse_next(1);
-    zvshade27_(in.z.data(), &in.nx, &in.ny, in.text, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
-               &k[0], &r[6], &r[7], &k[1], &r[8], &k[2], &r[0], in.xg2.data(), in.yg2.data(),
-               &in.ld);
-    heap_probe::refuse_next(0);
-
-    EXPECT_EQ(call_names(), (std::vector<std::string>{"zvAlloc2dGrid", "zvAlloc2dGrid",
-                                                      "zvAlloc2dGrid", "zvabort", "zvFree2dGrid",
-                                                      "zvFree2dGrid"}));
-    const std::vector<Call> &log = zvcore::calls();
-    ASSERT_EQ(log.size(), 6u);
-    EXPECT_EQ(log[0].result.address, nullptr) << "the refused data matrix";
-    EXPECT_EQ(log[3].args.at(0).text, "zvshade27: out of memory");
-    EXPECT_EQ(log[4].args.at(0).address, log[1].result.address);
-    EXPECT_EQ(log[5].args.at(0).address, log[2].result.address);
+        std::vector<std::string> expected(refused + 1, "zvAlloc2dGrid");
+        expected.push_back("zvabort");
+        expected.insert(expected.end(), refused, "zvFree2dGrid");
+        EXPECT_EQ(call_names(), expected);
+        const std::vector<Call> &log = zvcore::calls();
+        ASSERT_EQ(log.size(), expected.size());
+        EXPECT_EQ(log[refused].result.address, nullptr) << "the refused matrix";
+        EXPECT_EQ(log[refused + 1].args.at(0).text, "zvshade27: out of memory");
+        for (int made = 0; made < refused; ++made) {
+            EXPECT_EQ(log[refused + 2 + made].args.at(0).address, log[made].result.address);
+        }
+    }
 }
 
-// Every stub is refused in its own name, as a program calls it, when its data
-// matrix cannot be made.
+// Every stub is refused in its own name, as a program calls it, when the
+// core cannot provide its data matrix.
 TEST(ShadeAllocation, EachStubIsRefusedInItsOwnName) {
-    if (!heap_probe::available()) GTEST_SKIP() << "the allocator cannot be interposed here";
     const struct {
         int stub;  // index into shade_stubs
         const char *message;
@@ -369,12 +369,9 @@ TEST(ShadeAllocation, EachStubIsRefusedInItsOwnName) {
         SCOPED_TRACE(c.stub);
         zvcore::clear();
         Inputs in(5, 4, 7);
-        const std::vector<void *> arguments = in.arguments(c);
-        const std::string name = c.stub;
-        ASSERT_NE(stubcall::find(name), nullptr);  // looked up before the refusal
-        heap_probe::refuse_next(1);
-        stubcall::call(name, arguments);
-        heap_probe::refuse_next(0);
+        zvcore::refuse_grid_allocations(1);
+        stubcall::call(c.stub, in.arguments(c));
+        zvcore::refuse_grid_allocations(0);
         ASSERT_EQ(zvcore::count("zvabort"), 1u);
         EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text, r.message);
         EXPECT_EQ(zvcore::count(c.multi ? "c_zvshades" : "c_zvshade"), 0u);

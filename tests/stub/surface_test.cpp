@@ -194,6 +194,30 @@ TEST(SurfaceCopy, TheCoresMatrixIsMadeBeforeTheCallAndReleasedAfterIt) {
     }
 }
 
+// A copy the core cannot provide is reported with the stub's own name,
+// and nothing is drawn.
+TEST(SurfaceCopy, ARefusedMatrixIsReportedAndNotDrawn) {
+    const struct {
+        const Case &stub;
+        const char *message;
+    } cases[] = {{zvot3dcf95, "zvot3dcf95: out of memory"},
+                 {zvmeshcf95, "zvmeshcf95: out of memory"},
+                 {zvmeshf95, "zvmeshf95: out of memory"},
+                 {zvot3df95, "zvot3df95: out of memory"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stub.stub);
+        zvcore::clear();
+        Inputs in(5, 4, 7);
+        zvcore::refuse_grid_allocations(1);
+        in.call(c.stub);
+
+        EXPECT_EQ(call_names(), (std::vector<std::string>{"zvAlloc2dGrid", "zvabort"}));
+        const Call *abort = zvcore::last("zvabort");
+        ASSERT_NE(abort, nullptr);
+        EXPECT_EQ(abort->args.at(0).text, c.message);
+    }
+}
+
 // zvsurf3df95_ allocates its copy itself, through the stub layer's
 // allocator, and leaves no block behind.
 class Surf3dAllocation : public testing::Test {

@@ -3,6 +3,8 @@
 #              the program, in a cross build>] -P check_trace.cmake
 # unopenable_path: a trace file that cannot be opened gives one message on
 #   standard error, and the program runs to its end.
+# write_fails: a trace that cannot be written (/dev/full) gives one message
+#   on standard error, and the program runs to its end.
 # replaces_the_file: each run writes the trace file anew.
 # coordinate_choices: the trace, labels of addresses aside, is the expected
 #   one, in which each argument shows under its name and each coordinate
@@ -27,21 +29,29 @@ function(run_traced target)
     set(errors "${errors}" PARENT_SCOPE)
 endfunction()
 
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-set(trace ${WORK_DIR}/trace.txt)
-
-if(CHECK STREQUAL "unopenable_path")
-    set(target ${WORK_DIR}/no/such/directory/trace.txt)
+# Runs the program traced to target: it must go on to its end, and write one
+# line to standard error, matching pattern.
+function(expect_one_message target pattern what)
     run_traced(${target})
     if(NOT output STREQUAL "trace_program: done\n")
         message(FATAL_ERROR "the program did not go on to its end:\n${output}")
     endif()
     string(REGEX MATCHALL "[^\n]*\n" lines "${errors}")
     list(LENGTH lines line_count)
-    if(NOT line_count EQUAL 1 OR NOT errors MATCHES "^ZEVRIX_TRACE: cannot open ${target} \\(")
-        message(FATAL_ERROR "standard error was not one message naming the file:\n[${errors}]")
+    if(NOT line_count EQUAL 1 OR NOT errors MATCHES "${pattern}")
+        message(FATAL_ERROR "standard error was not one message ${what}:\n[${errors}]")
     endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(trace ${WORK_DIR}/trace.txt)
+
+if(CHECK STREQUAL "unopenable_path")
+    set(target ${WORK_DIR}/no/such/directory/trace.txt)
+    expect_one_message(${target} "^ZEVRIX_TRACE: cannot open ${target} \\(" "naming the file")
+elseif(CHECK STREQUAL "write_fails")
+    expect_one_message(/dev/full "^ZEVRIX_TRACE: write failed \\(" "of the failed write")
 elseif(CHECK STREQUAL "replaces_the_file")
     file(WRITE ${trace} "a line left from before\n")
     run_traced(${trace})

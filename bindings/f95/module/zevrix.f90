@@ -11,13 +11,12 @@ module zevrix
 
     ! Simple arrays and colour maps.
     private :: integer_flags
-    ! Arrays too short for a call.
-    private :: too_short, report_too_short, append_text, append_number
+    ! Refusals.
+    private :: too_short, report_too_short, too_many, report_too_many, most_drawn
+    private :: shape_differs, report_shape, append_shape, start_refusal, send_refusal
+    private :: append_text, append_elements, append_number, called_from_callback
     ! Legends and colour bars, whichever form was called.
     private :: draw_legend, draw_colour_bar
-
-    ! 3-D surfaces.
-    private :: surface_shape_refused
 
     ! Map 1 from control points, with or without the hue-path flags.
     !> Sets colour map 1 from control points, with or without the hue-path flags.
@@ -61,24 +60,29 @@ contains
         convert_to_log = i /= 0
     end function convert_to_log
 
-    ! The integer copy of a logical array, one 0 or 1 per element, read
-    ! through the array's own stride.  When the copy cannot be allocated the
-    ! core is handed failure_message through zvabort and the result is null:
-    ! the caller must not go on to the stub.  The message is the caller's
-    ! constant, since building one needs memory that may not be there.
-    function integer_flags(flags, failure_message) result(copy)
+    ! The integer copy of the first count elements of a logical array, one
+    ! 0 or 1 per element, read through the array's own stride.  When the
+    ! copy cannot be allocated the call is refused, naming procedure and
+    ! argument, and the result is null: the caller must not go on to the
+    ! stub.
+    function integer_flags(procedure, argument, flags, count) result(copy)
+        character(len=*), intent(in) :: procedure, argument
         logical, dimension(:), intent(in) :: flags
-        character(len=*), intent(in) :: failure_message
+        integer(kind=8), intent(in) :: count
         integer, dimension(:), pointer :: copy
-        integer :: i, status
+        character(len=200) :: message
+        integer(kind=8) :: i
+        integer :: length, status
 
-        allocate(copy(size(flags)), stat=status)
+        allocate(copy(max(count, 0_8)), stat=status)
         if (status /= 0) then
             nullify(copy)
-            call zvabort(failure_message)
+            call start_refusal(message, length, procedure, argument)
+            call append_text(message, length, ' cannot be copied: out of memory')
+            call send_refusal(message, length)
             return
         end if
-        do i = 1, size(flags)
+        do i = 1, count
             copy(i) = convert_to_int(flags(i))
         end do
     end function integer_flags

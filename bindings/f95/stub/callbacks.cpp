@@ -1,11 +1,16 @@
 // Fortran procedures handed to the core: one process-wide slot per kind
 // (label, transform, map form) and a bridge that the core calls in place of
 // the procedure, forwarding every argument by reference as Fortran expects.
+// While a bridge runs the program's procedure, a call of the binding that
+// would change a slot, fill a text buffer or hand the core a matrix is
+// refused; the stubs of plain scalars (colours, pens, lines) stay allowed.
 // Also the contour-label settings, which belong to the same group of stubs.
 #include "callbacks.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 
 #include "core.h"
 #include "fortran.h"
@@ -27,6 +32,25 @@ FortranLabelProc zvlabel_proc = nullptr;
 FortranTransformProc zvtransform_proc = nullptr;
 FortranMapFormProc zvmapform_proc = nullptr;
 
+// The program's procedure the core is calling back right now, as a message
+// names it ("a label procedure"), or null; set by the bridges for as long as
+// the procedure runs.
+const char *running_callback = nullptr;
+const char *map_form_caller = "a map form";
+
+class Running {
+public:
+    explicit Running(const char *callback) : outer_(running_callback) {
+        running_callback = callback;
+    }
+    ~Running() { running_callback = outer_; }
+    Running(const Running &) = delete;
+    Running &operator=(const Running &) = delete;
+
+private:
+    const char *outer_;
+};
+
 // The bridges do not test their slot: the label and transform bridges are
 // registered only while their slot is set, and the map stubs pass the map
 // bridge only while its slot is set.  The data address is always null.
@@ -39,6 +63,7 @@ void zvlabel_bridge(int axis, double value, char *label, int length, void * /*da
     int axis_copy = axis;
     double value_copy = value;
     int length_copy = length;
+    const Running label_procedure("a label procedure");
     zvlabel_proc(&axis_copy, &value_copy, label, &length_copy, static_cast<std::size_t>(length));
     // A text of length 0: the procedure could write nothing, and there is no
     // room for a NUL either.
@@ -55,17 +80,25 @@ void zvlabel_bridge(int axis, double value, char *label, int length, void * /*da
 // x and y are this call's own copies: whatever the procedure writes into them
 // is lost, and only the transformed pair reaches the core.
 void zvtransform_bridge(double x, double y, double *tx, double *ty, void * /*data*/) {
+    const Running transform_procedure("a transform procedure");
     zvtransform_proc(&x, &y, tx, ty);
 }
 
-void zvmapform_bridge(int n, double *x, double *y) { zvmapform_proc(&n, x, y); }
+void zvmapform_bridge(int n, double *x, double *y) {
+    const Running map_form(map_form_caller);
+    zvmapform_proc(&n, x, y);
+}
 
-void unregister_label() {
+// name is the stub as the program calls it, for the refusal of a call from
+// inside a callback.
+void unregister_label(const char *name) {
+    if (zvstub::refused_inside_callback(name, std::strlen(name))) return;
     zvlabel_proc = nullptr;
     c_zvslabelfunc(nullptr, nullptr);
 }
 
-void unregister_transform() {
+void unregister_transform(const char *name) {
+    if (zvstub::refused_inside_callback(name, std::strlen(name))) return;
     zvtransform_proc = nullptr;
     c_zvstransform(nullptr, nullptr);
 }
@@ -74,36 +107,69 @@ void unregister_transform() {
 
 namespace zvstub {
 
-ZvMapForm map_form_for_core() { return zvmapform_proc != nullptr ? zvmapform_bridge : nullptr; }
+ZvMapForm map_form_for_core(const char *caller) {
+    map_form_caller = caller;
+    return zvmapform_proc != nullptr ? zvmapform_bridge : nullptr;
+}
+
+bool refused_inside_callback(const char *procedure, std::size_t length) {
+    if (running_callback == nullptr) return false;
+    // The name may come from Fortran, without a NUL.
+    char name[65];
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(std::min<std::size_t>(length, 64)),
+                  procedure);
+    char reason[96];
+    std::snprintf(reason, sizeof reason, "called from inside %s", running_callback);
+    zvrefuse(name, reason);
+    return true;
+}
 
 }  // namespace zvstub
 
 // Label procedure.  The slot is written before the core call; registering
 // again replaces the procedure and leaves the bridge registered.
 ZV_EXPORT void zvslabelfunc_on_(FortranLabelProc label) {
+    if (zvstub::refused_inside_callback("zvslabelfunc_on", 15)) return;
     zvlabel_proc = label;
     c_zvslabelfunc(zvlabel_bridge, nullptr);
 }
 ZV_EXPORT void zvslabelfunc_on__(FortranLabelProc label) { zvslabelfunc_on_(label); }
 // The argument is never read, so a program may pass anything.
-ZV_EXPORT void zvslabelfunc_off_(const void * /*ignored*/) { unregister_label(); }
+ZV_EXPORT void zvslabelfunc_off_(const void * /*ignored*/) { unregister_label("zvslabelfunc_off"); }
 ZV_EXPORT void zvslabelfunc_off__(const void *ignored) { zvslabelfunc_off_(ignored); }
-ZV_EXPORT void zvslabelfunc_none_(void) { unregister_label(); }
+ZV_EXPORT void zvslabelfunc_none_(void) { unregister_label("zvslabelfunc_none"); }
 ZV_EXPORT void zvslabelfunc_none__(void) { zvslabelfunc_none_(); }
 
 // Transform procedure.
 ZV_EXPORT void zvstransform1_(FortranTransformProc transform) {
+    if (zvstub::refused_inside_callback("zvstransform1", 13)) return;
     zvtransform_proc = transform;
     c_zvstransform(zvtransform_bridge, nullptr);
 }
 // The argument is never read, so a program may pass anything.
-ZV_EXPORT void zvstransform2_(const void * /*ignored*/) { unregister_transform(); }
-ZV_EXPORT void zvstransform3_(void) { unregister_transform(); }
+ZV_EXPORT void zvstransform2_(const void * /*ignored*/) { unregister_transform("zvstransform2"); }
+ZV_EXPORT void zvstransform3_(void) { unregister_transform("zvstransform3"); }
 
 // Map-form procedure: the slot alone is the state, read by the map stubs at
 // every call; nothing reaches the core here.
-ZV_EXPORT void zvsetmapformc_(FortranMapFormProc map_form) { zvmapform_proc = map_form; }
-ZV_EXPORT void zvclearmapformc_(void) { zvmapform_proc = nullptr; }
+ZV_EXPORT void zvsetmapformc_(FortranMapFormProc map_form) {
+    if (zvstub::refused_inside_callback("zvsetmapformc", 13)) return;
+    zvmapform_proc = map_form;
+}
+ZV_EXPORT void zvclearmapformc_(void) {
+    if (zvstub::refused_inside_callback("zvclearmapformc", 15)) return;
+    zvmapform_proc = nullptr;
+}
+
+// A module procedure that touches the slots, the text buffers or the
+// matrices of a call asks first, with its own name of length characters: 1
+// when it is called from inside a callback, and refused.
+ZV_EXPORT int zvrefusedinsidec_(const void *procedure, const int *length) {
+    return zvstub::refused_inside_callback(static_cast<const char *>(procedure),
+                                           static_cast<std::size_t>(std::max(*length, 0)))
+               ? 1
+               : 0;
+}
 
 // Contour-label settings.
 ZV_EXPORT void zv_setcontlabelformat_(const int *limit_exponent, const int *significant_digits) {

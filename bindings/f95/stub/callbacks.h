@@ -3,13 +3,22 @@
 #ifndef ZEVRIX_STUB_CALLBACKS_H
 #define ZEVRIX_STUB_CALLBACKS_H
 
+#include <cstddef>
+
 #include "core.h"
 
 namespace zvstub {
 
 // The map form to hand the core: the bridge while a Fortran map-form
-// procedure is set, null while the slot is empty.  Read at every map call.
-ZvMapForm map_form_for_core();
+// procedure is set, null while the slot is empty.  Read at every map call;
+// caller names the map form while it runs, as in "zvmap1's map form".
+ZvMapForm map_form_for_core(const char *caller);
+
+// True, after telling the core "procedure: called from inside zvmap1's map
+// form" through zvabort, while the core is calling back one of the
+// program's procedures: a binding call made from there must not touch the
+// slots, text buffers or matrices of the call the core is inside.
+bool refused_inside_callback(const char *procedure, std::size_t length);
 
 }  // namespace zvstub
 

@@ -9,77 +9,40 @@
 // When the core cannot provide a matrix, the stub asks for no further one,
 // reports through zvabort, releases what it did get and returns without
 // calling the core.
-#include <cstddef>
+#include <climits>
+#include <cstdio>
 
+#include "call_matrices.h"
 #include "core.h"
 #include "fortran.h"
-#include "matrix.h"
 #include "transforms.h"
 
 namespace {
 
-// The row-pointer matrices of one call (at most three), released in the
-// order they were made, each with its own extents, when the call is over.
-class Matrices {
-public:
-    // stub, the __func__ of the stub, is refused when a matrix is not provided.
-    explicit Matrices(const char *stub) : stub_(stub) {}
-
-    ~Matrices() {
-        for (std::size_t k = 0; k < count_; ++k) {
-            if (made_[k].rows != nullptr) zvFree2dGrid(made_[k].rows, made_[k].nx, made_[k].ny);
-        }
-    }
-
-    Matrices(const Matrices &) = delete;
-    Matrices &operator=(const Matrices &) = delete;
-
-    // A copy of the Fortran matrix of nx x ny reals with leading dimension ld.
-    const double *const *copy(const double *fortran, int nx, int ny, int ld) {
-        if (!provided_) return nullptr;
-        return keep(zvmatrix::new_rows(fortran, nx, ny, ld), nx, ny);
-    }
-
-    // A matrix for the core to fill.
-    double **blank(int nx, int ny) {
-        if (!provided_) return nullptr;
-        double **rows = nullptr;
-        zvAlloc2dGrid(&rows, nx, ny);
-        return keep(rows, nx, ny);
-    }
-
-    // True when every matrix asked for was provided.  Otherwise the failure
-    // is reported, and the core must not be called.
-    bool provided_or_reported() const {
-        if (!provided_) zvrefuse(stub_, "out of memory");
-        return provided_;
-    }
-
-private:
-    struct Made {
-        double **rows;
-        int nx;
-        int ny;
-    };
-
-    double **keep(double **rows, int nx, int ny) {
-        made_[count_++] = {rows, nx, ny};
-        provided_ = !zvmatrix::missing(rows, nx);
-        return rows;
-    }
-
-    const char *stub_;
-    Made made_[3] = {};
-    std::size_t count_ = 0;
-    bool provided_ = true;
-};
+using zvmatrix::CallMatrices;
 
 // The eight reals of the transform stubs, at the caller's addresses.
 struct Bounds {
     const double *xmin, *xmax, *ymin, *ymax, *zmin, *zmax, *valuemin, *valuemax;
 };
 
-void imagefr(const Matrices &matrices, const double *const *data, const int *nx, const int *ny,
+// The corner count of extent cells, extent + 1 (or the leading dimension of
+// the corner matrices, one more than the data's), computed in 64 bits; false,
+// after refusing the call, when the core's int cannot hold it.
+bool one_more(const char *stub, const char *name, int extent, int &more) {
+    const long long wide = static_cast<long long>(extent) + 1;
+    if (wide > INT_MAX) {
+        char reason[96];
+        std::snprintf(reason, sizeof reason, "%s is %d; %s + 1 is more than the core can count",
+                      name, extent, name);
+        zvrefuse(stub, reason);
+        return false;
+    }
+    more = static_cast<int>(wide);
+    return true;
+}
+
+void imagefr(const CallMatrices &matrices, const double *const *data, const int *nx, const int *ny,
              const Bounds &b, ZvTransform transform, void *transform_data) {
     if (!matrices.provided_or_reported()) return;
     c_zvimagefr(data, *nx, *ny, *b.xmin, *b.xmax, *b.ymin, *b.ymax, *b.zmin, *b.zmax, *b.valuemin,
@@ -93,7 +56,7 @@ ZV_EXPORT void zvimagef95_(const double *z, const int *nx, const int *ny, const 
                            const double *xmax, const double *ymin, const double *ymax,
                            const double *zmin, const double *zmax, const double *dxmin,
                            const double *dxmax, const double *dymin, const double *dymax) {
-    Matrices matrices(__func__);
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *nx);
     if (!matrices.provided_or_reported()) return;
     c_zvimage(data, *nx, *ny, *xmin, *xmax, *ymin, *ymax, *zmin, *zmax, *dxmin, *dxmax, *dymin,
@@ -106,37 +69,45 @@ ZV_EXPORT void zvimagefr07_(const double *z, const int *nx, const int *ny, const
                             const double *xmax, const double *ymin, const double *ymax,
                             const double *zmin, const double *zmax, const double *valuemin,
                             const double *valuemax, const int *ld) {
-    Matrices matrices(__func__);
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr0,
             nullptr);
 }
 
-// xg holds nx + 1 reals and yg ny + 1.
+// xg holds nx + 1 reals and yg ny + 1.  An nx or ny whose corner count the
+// core's int cannot hold is refused, before anything is read.
 ZV_EXPORT void zvimagefr17_(const double *z, const int *nx, const int *ny, const double *xmin,
                             const double *xmax, const double *ymin, const double *ymax,
                             const double *zmin, const double *zmax, const double *valuemin,
                             const double *valuemax, const double *xg, const double *yg,
                             const int *ld) {
-    Matrices matrices(__func__);
+    int cx, cy;
+    if (!one_more("zvimagefr17", "nx", *nx, cx) || !one_more("zvimagefr17", "ny", *ny, cy)) return;
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
-    ZvCoordGrid corners{xg, yg, nullptr, *nx + 1, *ny + 1};
+    ZvCoordGrid corners{xg, yg, nullptr, cx, cy};
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr1,
             &corners);
 }
 
 // xg and yg are Fortran matrices of (nx + 1) x (ny + 1) reals with leading
-// dimension ld + 1.
+// dimension ld + 1; refused like 17_ when a count does not fit.
 ZV_EXPORT void zvimagefr27_(const double *z, const int *nx, const int *ny, const double *xmin,
                             const double *xmax, const double *ymin, const double *ymax,
                             const double *zmin, const double *zmax, const double *valuemin,
                             const double *valuemax, const double *xg, const double *yg,
                             const int *ld) {
-    Matrices matrices(__func__);
+    int cx, cy, cld;
+    if (!one_more("zvimagefr27", "nx", *nx, cx) || !one_more("zvimagefr27", "ny", *ny, cy) ||
+        !one_more("zvimagefr27", "ld", *ld, cld)) {
+        return;
+    }
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
-    const double *const *x = matrices.copy(xg, *nx + 1, *ny + 1, *ld + 1);
-    const double *const *y = matrices.copy(yg, *nx + 1, *ny + 1, *ld + 1);
-    ZvCoordGrid2 corners{x, y, nullptr, *nx + 1, *ny + 1};
+    const double *const *x = matrices.copy(xg, cx, cy, cld);
+    const double *const *y = matrices.copy(yg, cx, cy, cld);
+    ZvCoordGrid2 corners{x, y, nullptr, cx, cy};
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr2,
             &corners);
 }
@@ -146,7 +117,7 @@ ZV_EXPORT void zvimagefr7_(const double *z, const int *nx, const int *ny, const 
                            const double *xmax, const double *ymin, const double *ymax,
                            const double *zmin, const double *zmax, const double *valuemin,
                            const double *valuemax, const double *tr, const int *ld) {
-    Matrices matrices(__func__);
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax},
             zvstub::zvtr_affine, zvstub::coefficients(tr));
@@ -160,7 +131,7 @@ ZV_EXPORT void zvimagefr7_(const double *z, const int *nx, const int *ny, const 
 ZV_EXPORT void zvgriddataf95_(const double *x, const double *y, const double *z, const int *npts,
                               const double *xg, const int *gx, const double *yg, const int *gy,
                               double *result, const int *type, const double *data) {
-    Matrices matrices(__func__);
+    CallMatrices matrices(__func__);
     double **grid = matrices.blank(*gx, *gy);
     if (!matrices.provided_or_reported()) return;
     c_zvgriddata(x, y, z, *npts, xg, *gx, yg, *gy, grid, *type, *data);

@@ -5,54 +5,31 @@
 // suffix (07_: none, 17_: zvtr1, 27_: zvtr2, 7_: zvtr_affine) and releases
 // the copies.  The fourth argument, a text buffer of the module layer, is
 // never read: the core receives a null address in its place.
-#include <initializer_list>
-
+#include "call_matrices.h"
 #include "core.h"
 #include "fortran.h"
-#include "matrix.h"
 #include "transforms.h"
 
 namespace {
 
-// The row-pointer copies of one call, released together in the order they
-// were made (data, then x and y coordinates) when the call is over.
-class Copies {
-public:
-    Copies(const double *z, int nx, int ny, int ld)
-        : nx_(nx), ny_(ny), data_(zvmatrix::new_rows(z, nx, ny, ld)) {}
+using zvmatrix::CallMatrices;
 
-    Copies(const double *z, const double *xg, const double *yg, int nx, int ny, int ld)
-        : Copies(z, nx, ny, ld) {
-        xg_ = zvmatrix::new_rows(xg, nx, ny, ld);
-        yg_ = zvmatrix::new_rows(yg, nx, ny, ld);
-        with_coordinates_ = true;
+// The row-pointer copies of one call: the data, and for 27_ the coordinate
+// matrices, read with the data's extents and leading dimension.
+struct Copies {
+    Copies(const char *stub, const double *z, int nx, int ny, int ld)
+        : matrices(stub), data(matrices.copy(z, nx, ny, ld)) {}
+
+    Copies(const char *stub, const double *z, const double *xg, const double *yg, int nx, int ny,
+           int ld)
+        : Copies(stub, z, nx, ny, ld) {
+        coordinates = {matrices.copy(xg, nx, ny, ld), matrices.copy(yg, nx, ny, ld), nullptr, nx,
+                       ny};
     }
 
-    ~Copies() {
-        for (double **matrix : {data_, xg_, yg_}) {
-            if (matrix != nullptr) zvFree2dGrid(matrix, nx_, ny_);
-        }
-    }
-
-    Copies(const Copies &) = delete;
-    Copies &operator=(const Copies &) = delete;
-
-    // False when the core could not provide a matrix: nothing is drawn then.
-    bool complete() const {
-        return !zvmatrix::missing(data_, nx_) &&
-               !(with_coordinates_ && (zvmatrix::missing(xg_, nx_) || zvmatrix::missing(yg_, nx_)));
-    }
-
-    const double *const *data() const { return data_; }
-    ZvCoordGrid2 coordinates() const { return {xg_, yg_, nullptr, nx_, ny_}; }
-
-private:
-    int nx_;
-    int ny_;
-    double **data_;
-    double **xg_ = nullptr;
-    double **yg_ = nullptr;
-    bool with_coordinates_ = false;
+    CallMatrices matrices;
+    const double *const *data;
+    ZvCoordGrid2 coordinates = {};
 };
 
 // Arguments 5 to 17 of the single-range stubs, at the caller's addresses.
@@ -68,13 +45,10 @@ struct Range {
 
 // Each stub (its __func__) is refused when the core could not provide a
 // matrix, as in "zvshade27: out of memory": then nothing is drawn.
-void shade(const char *stub, const Copies &copies, const int *nx, const int *ny,
-           const Range &r, int rectangular, ZvTransform transform, void *transform_data) {
-    if (!copies.complete()) {
-        zvrefuse(stub, "out of memory");
-        return;
-    }
-    c_zvshade(copies.data(), *nx, *ny, nullptr, *r.xmin, *r.xmax, *r.ymin, *r.ymax, *r.shade_min,
+void shade(const Copies &copies, const int *nx, const int *ny, const Range &r, int rectangular,
+           ZvTransform transform, void *transform_data) {
+    if (!copies.matrices.provided_or_reported()) return;
+    c_zvshade(copies.data, *nx, *ny, nullptr, *r.xmin, *r.xmax, *r.ymin, *r.ymax, *r.shade_min,
               *r.shade_max, *r.shade_cmap, *r.shade_colour, *r.shade_width, *r.min_colour,
               *r.min_width, *r.max_colour, *r.max_width, c_zvfill, rectangular, transform,
               transform_data);
@@ -90,14 +64,10 @@ struct Levels {
     const double *contour_width;
 };
 
-void shades(const char *stub, const Copies &copies, const int *nx, const int *ny,
-            const Levels &l, const int *rectangular, ZvTransform transform,
-            void *transform_data) {
-    if (!copies.complete()) {
-        zvrefuse(stub, "out of memory");
-        return;
-    }
-    c_zvshades(copies.data(), *nx, *ny, nullptr, *l.xmin, *l.xmax, *l.ymin, *l.ymax, l.levels,
+void shades(const Copies &copies, const int *nx, const int *ny, const Levels &l,
+            const int *rectangular, ZvTransform transform, void *transform_data) {
+    if (!copies.matrices.provided_or_reported()) return;
+    c_zvshades(copies.data, *nx, *ny, nullptr, *l.xmin, *l.xmax, *l.ymin, *l.ymax, l.levels,
                *l.nlevels, *l.fill_width, *l.contour_colour, *l.contour_width, c_zvfill,
                *rectangular, transform, transform_data);
 }
@@ -114,8 +84,8 @@ ZV_EXPORT void zvshade07_(const double *z, const int *nx, const int *ny, const v
                           const double *shade_width, const int *min_colour,
                           const double *min_width, const int *max_colour, const double *max_width,
                           const int *ld) {
-    const Copies copies(z, *nx, *ny, *ld);
-    shade(__func__, copies, nx, ny,
+    const Copies copies(__func__, z, *nx, *ny, *ld);
+    shade(copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
           1, nullptr, nullptr);
@@ -128,9 +98,9 @@ ZV_EXPORT void zvshade17_(const double *z, const int *nx, const int *ny, const v
                           const double *shade_width, const int *min_colour,
                           const double *min_width, const int *max_colour, const double *max_width,
                           const double *xg, const double *yg, const int *ld) {
-    const Copies copies(z, *nx, *ny, *ld);
+    const Copies copies(__func__, z, *nx, *ny, *ld);
     ZvCoordGrid coordinates{xg, yg, nullptr, *nx, *ny};
-    shade(__func__, copies, nx, ny,
+    shade(copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
           1, zvtr1, &coordinates);
@@ -143,9 +113,9 @@ ZV_EXPORT void zvshade27_(const double *z, const int *nx, const int *ny, const v
                           const double *shade_width, const int *min_colour,
                           const double *min_width, const int *max_colour, const double *max_width,
                           const double *xg, const double *yg, const int *ld) {
-    const Copies copies(z, xg, yg, *nx, *ny, *ld);
-    ZvCoordGrid2 coordinates = copies.coordinates();
-    shade(__func__, copies, nx, ny,
+    const Copies copies(__func__, z, xg, yg, *nx, *ny, *ld);
+    ZvCoordGrid2 coordinates = copies.coordinates;
+    shade(copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
           0, zvtr2, &coordinates);
@@ -158,8 +128,8 @@ ZV_EXPORT void zvshade7_(const double *z, const int *nx, const int *ny, const vo
                          const double *shade_width, const int *min_colour, const double *min_width,
                          const int *max_colour, const double *max_width, const double *tr,
                          const int *ld) {
-    const Copies copies(z, *nx, *ny, *ld);
-    shade(__func__, copies, nx, ny,
+    const Copies copies(__func__, z, *nx, *ny, *ld);
+    shade(copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
           1, zvstub::zvtr_affine, zvstub::coefficients(tr));
@@ -174,8 +144,8 @@ ZV_EXPORT void zvshades07_(const double *z, const int *nx, const int *ny,
                            const int *nlevels, const double *fill_width,
                            const int *contour_colour, const double *contour_width, const int *ld,
                            const int *rectangular) {
-    const Copies copies(z, *nx, *ny, *ld);
-    shades(__func__, copies, nx, ny,
+    const Copies copies(__func__, z, *nx, *ny, *ld);
+    shades(copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, nullptr, nullptr);
 }
@@ -187,9 +157,9 @@ ZV_EXPORT void zvshades17_(const double *z, const int *nx, const int *ny,
                            const int *contour_colour, const double *contour_width,
                            const double *xg, const double *yg, const int *ld,
                            const int *rectangular) {
-    const Copies copies(z, *nx, *ny, *ld);
+    const Copies copies(__func__, z, *nx, *ny, *ld);
     ZvCoordGrid coordinates{xg, yg, nullptr, *nx, *ny};
-    shades(__func__, copies, nx, ny,
+    shades(copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, zvtr1, &coordinates);
 }
@@ -201,9 +171,9 @@ ZV_EXPORT void zvshades27_(const double *z, const int *nx, const int *ny,
                            const int *contour_colour, const double *contour_width,
                            const double *xg, const double *yg, const int *ld,
                            const int *rectangular) {
-    const Copies copies(z, xg, yg, *nx, *ny, *ld);
-    ZvCoordGrid2 coordinates = copies.coordinates();
-    shades(__func__, copies, nx, ny,
+    const Copies copies(__func__, z, xg, yg, *nx, *ny, *ld);
+    ZvCoordGrid2 coordinates = copies.coordinates;
+    shades(copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, zvtr2, &coordinates);
 }
@@ -214,8 +184,8 @@ ZV_EXPORT void zvshades7_(const double *z, const int *nx, const int *ny,
                           const int *nlevels, const double *fill_width, const int *contour_colour,
                           const double *contour_width, const double *tr, const int *ld,
                           const int *rectangular) {
-    const Copies copies(z, *nx, *ny, *ld);
-    shades(__func__, copies, nx, ny,
+    const Copies copies(__func__, z, *nx, *ny, *ld);
+    shades(copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, zvstub::zvtr_affine, zvstub::coefficients(tr));
 }

@@ -1,13 +1,15 @@
 // The 3-D surface stubs.  Four of them end in c_zvot3dc: the plain 3-D and
 // mesh views are c_zvot3dc with a bit of the option word set and, where the
 // caller gives no levels, an empty level array.  They hand the core a
-// row-pointer copy of z made by zvAlloc2dGrid.  zvsurf3df95_ makes its copy
-// with blocks of its own, checks every one of them, and reports running out
-// of memory through zvabort instead of drawing.  No stub writes the
+// row-pointer copy of z made by zvAlloc2dGrid, and report a copy the core
+// cannot provide through zvabort, as every matrix stub does.  zvsurf3df95_
+// makes its copy with blocks of its own, checks every one of them, and
+// reports running out of memory through zvabort instead of drawing.  No stub writes the
 // caller's option word: bits are set in a copy.
 #include <cstddef>
 
 #include "allocation.h"
+#include "call_matrices.h"
 #include "core.h"
 #include "fortran.h"
 #include "matrix.h"
@@ -27,15 +29,16 @@ struct NoLevels {
 };
 
 // One c_zvot3dc call over a row-pointer copy of z.  The option word and
-// the level count come by address, so that a stub can hand in its own.
-void zvot3dc_transpose(const double *x, const double *y, const double *z, const int *nx,
-                       const int *ny, const int *option, const double *levels,
+// the level count come by address, so that a stub can hand in its own.  A
+// copy the core cannot provide refuses the stub (its __func__), as in
+// "zvmeshf95: out of memory", and nothing is drawn.
+void zvot3dc_transpose(const char *stub, const double *x, const double *y, const double *z,
+                       const int *nx, const int *ny, const int *option, const double *levels,
                        const int *nlevels, const int *ld) {
-    double **rows = zvmatrix::new_rows(z, *nx, *ny, *ld);
-    if (!zvmatrix::missing(rows, *nx)) {
-        c_zvot3dc(x, y, rows, *nx, *ny, *option, levels, *nlevels);
-    }
-    if (rows != nullptr) zvFree2dGrid(rows, *nx, *ny);
+    zvmatrix::CallMatrices matrices(stub);
+    const double *const *rows = matrices.copy(z, *nx, *ny, *ld);
+    if (!matrices.provided_or_reported()) return;
+    c_zvot3dc(x, y, rows, *nx, *ny, *option, levels, *nlevels);
 }
 
 // A row-pointer matrix of nx rows of ny reals, each row a block of its own
@@ -94,14 +97,14 @@ bool surf3d_with_checked_rows(const double *x, const double *y, const double *z,
 ZV_EXPORT void zvot3dcf95_(const double *x, const double *y, const double *z, const int *nx,
                            const int *ny, const int *option, const double *levels,
                            const int *nlevels, const int *ld) {
-    zvot3dc_transpose(x, y, z, nx, ny, option, levels, nlevels, ld);
+    zvot3dc_transpose(__func__, x, y, z, nx, ny, option, levels, nlevels, ld);
 }
 
 ZV_EXPORT void zvmeshcf95_(const double *x, const double *y, const double *z, const int *nx,
                            const int *ny, const int *option, const double *levels,
                            const int *nlevels, const int *ld) {
     const int mesh_option = *option | mesh_bit;
-    zvot3dc_transpose(x, y, z, nx, ny, &mesh_option, levels, nlevels, ld);
+    zvot3dc_transpose(__func__, x, y, z, nx, ny, &mesh_option, levels, nlevels, ld);
 }
 
 // x, y, z, nx, ny, option word, ld.
@@ -109,7 +112,8 @@ ZV_EXPORT void zvmeshf95_(const double *x, const double *y, const double *z, con
                           const int *ny, const int *option, const int *ld) {
     const int mesh_option = *option | mesh_bit;
     const NoLevels none;
-    zvot3dc_transpose(x, y, z, nx, ny, &mesh_option, &none.level, &none.count, ld);
+    zvot3dc_transpose(__func__, x, y, z, nx, ny, &mesh_option, &none.level,
+                      &none.count, ld);
 }
 
 // x, y, z, nx, ny, option word, flag, ld.
@@ -117,7 +121,8 @@ ZV_EXPORT void zvot3df95_(const double *x, const double *y, const double *z, con
                           const int *ny, const int *option, const int *flag, const int *ld) {
     const int flagged_option = *flag != 0 ? *option | flag_bit : *option;
     const NoLevels none;
-    zvot3dc_transpose(x, y, z, nx, ny, &flagged_option, &none.level, &none.count, ld);
+    zvot3dc_transpose(__func__, x, y, z, nx, ny, &flagged_option, &none.level,
+                      &none.count, ld);
 }
 
 // x, y, z, nx, ny, option word, level array, level count, ld.

@@ -80,11 +80,12 @@ ZV_EXPORT void zvbox37_(const char *xoptions, const char *xlabel, const double *
 // procedure is set, null otherwise.  The slot is read, never changed, here.
 ZV_EXPORT void zvmap7_(const char *name, const double *minx, const double *maxx, const double *miny,
                        const double *maxy) {
-    c_zvmap(zvstub::map_form_for_core(), name, *minx, *maxx, *miny, *maxy);
+    c_zvmap(zvstub::map_form_for_core("zvmap1's map form"), name, *minx, *maxx, *miny, *maxy);
 }
 ZV_EXPORT void zvmeridians7_(const double *dlong, const double *dlat, const double *minlong,
                              const double *maxlong, const double *minlat, const double *maxlat) {
-    c_zvmeridians(zvstub::map_form_for_core(), *dlong, *dlat, *minlong, *maxlong, *minlat, *maxlat);
+    c_zvmeridians(zvstub::map_form_for_core("zvmeridians1's map form"), *dlong, *dlat, *minlong,
+                  *maxlong, *minlat, *maxlat);
 }
 
 namespace {

@@ -7,7 +7,7 @@ module zevrix
     use zevrix_kinds, only: zv_real
     implicit none
     public
-    private :: zv_real, copy_to_integers
+    private :: zv_real, fill_text_buffer, bytes_as_integer
 
     ! Simple arrays and colour maps.
     private :: integer_flags
@@ -32,11 +32,17 @@ contains
     ! family: Logical conversion
     ! 1 for a true logical, 0 for a false one.  A logical from C or from
     ! another compiler may hold any non-zero pattern for true, so the
-    ! storage itself is compared with zero.
+    ! storage itself is compared with zero: copied as it is into a logical
+    ! that shares its storage with an integer (a transfer would cost LLVM
+    ! Flang a heap temporary).
     integer function convert_to_int(l)
         logical, intent(in) :: l
+        logical :: copy
+        integer :: storage
+        equivalence (copy, storage)
 
-        if (transfer(l, 0) /= 0) then
+        copy = l
+        if (storage /= 0) then
             convert_to_int = 1
         else
             convert_to_int = 0

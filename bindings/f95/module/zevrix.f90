@@ -7,7 +7,7 @@ module zevrix
     use zevrix_kinds, only: zv_real
     implicit none
     public
-    private :: zv_real, fill_text_buffer, bytes_as_integer
+    private :: zv_real, fill_text_buffer, bytes_as_integer, with_byte, little_endian
 
     ! Simple arrays and colour maps.
     private :: integer_flags

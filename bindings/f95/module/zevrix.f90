@@ -8,6 +8,7 @@ module zevrix
     implicit none
     public
     private :: zv_real, fill_text_buffer, bytes_as_integer, with_byte, little_endian
+    private :: logical_storage
 
     ! Simple arrays and colour maps.
     private :: integer_flags
@@ -32,17 +33,11 @@ contains
     ! family: Logical conversion
     ! 1 for a true logical, 0 for a false one.  A logical from C or from
     ! another compiler may hold any non-zero pattern for true, so the
-    ! storage itself is compared with zero: copied as it is into a logical
-    ! that shares its storage with an integer (a transfer would cost LLVM
-    ! Flang a heap temporary).
+    ! storage itself is compared with zero.
     integer function convert_to_int(l)
         logical, intent(in) :: l
-        logical :: copy
-        integer :: storage
-        equivalence (copy, storage)
 
-        copy = l
-        if (storage /= 0) then
+        if (logical_storage(l) /= 0) then
             convert_to_int = 1
         else
             convert_to_int = 0
@@ -82,6 +77,8 @@ contains
     include 'surface.inc'
     include 'map.inc'
 
+    ! Each compiler's own way (from the include path).
+    include 'logical_storage.inc'
     include 'text_buffer_copy.inc'
     include 'legend.inc'
     include 'image_zevrix.inc'

@@ -12,7 +12,7 @@ module call_cost_drivers
     public :: bench_own_copy_zvline, bench_direct_zvlab, bench_zvlab, bench_direct_zvmap
     public :: bench_zvmap2, bench_direct_zvfcont, bench_zvcontour_contiguous
     public :: bench_zvcontour_strided, bench_own_copy_zvfcont, bench_own_copy_any_stride_zvline
-    public :: bench_zvlab_padded
+    public :: bench_zvlab_padded, bench_zvstripc
 
     integer, parameter :: dp = c_double
     ! Points of zvline, every second one in the strided cases.
@@ -30,6 +30,9 @@ module call_cost_drivers
     integer(c_int), bind(C, name='bench_step') :: step = 2
     ! Labels as a program keeps them: in variables longer than the text.
     character(len=80), save :: xlabel = 'x', ylabel = 'y', title = 'title'
+    ! The strip chart's four pens and its id, which the core would write.
+    integer, save :: pens(4) = (/ 1, 2, 3, 4 /), strip_chart = 0
+    character(len=6), save :: pen_legends(4) = (/ 'sine  ', 'cosine', 'sum   ', 'drift ' /)
 
     ! The core's evaluation-grid record, as a caller of the core builds it.
     type, bind(C) :: eval_grid
@@ -110,6 +113,12 @@ contains
     subroutine bench_zvlab_padded() bind(C, name='bench_zvlab_padded')
         call zvlab(xlabel, ylabel, title)
     end subroutine bench_zvlab_padded
+
+    subroutine bench_zvstripc() bind(C, name='bench_zvstripc')
+        call zvstripc(strip_chart, 'bcnst', 'bcnstv', 0.0_dp, 10.0_dp, 0.3_dp, -1.0_dp, 1.0_dp, &
+                      0.0_dp, 0.0_dp, .true., .false., 1, 3, pens, pens, pen_legends, 't', 'y', &
+                      'strip chart')
+    end subroutine bench_zvstripc
 
     subroutine bench_direct_zvmap() bind(C, name='bench_direct_zvmap')
         call c_zvmap(c_null_funptr, 'globe' // c_null_char, -180.0_dp, 180.0_dp, -90.0_dp, 90.0_dp)

@@ -1,7 +1,9 @@
 // The Fortran-matrix -> row-pointer conversion of the stub layer beside its
 // physical floor, memcpy of the same bytes, and beside the straightforward
-// loop (i outer, j inner), for each shape; then one whole zvshades07_ call.
-// After the runs a table gives each throughput as a ratio to memcpy's.
+// loop (i outer, j inner), for each shape, with rows that start on a cache
+// line and rows that start 16 bytes past one, as the rows of a block from
+// malloc do.  After the runs a table gives each throughput as a ratio to
+// memcpy's, and the goals say whether the conversion keeps up.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -10,43 +12,52 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "goals.h"
 #include "matrix.h"
 #include "matrix_reference.h"
-
-extern "C" void zvshades07_(const double *z, const int *nx, const int *ny, const void *defined,
-                            const double *xmin, const double *xmax, const double *ymin,
-                            const double *ymax, const double *levels, const int *nlevels,
-                            const double *fill_width, const int *contour_colour,
-                            const double *contour_width, const int *ld, const int *rectangular);
 
 namespace {
 
 struct Shape {
     int nx;
     int ny;
-    std::string label() const { return std::to_string(nx) + "x" + std::to_string(ny); }
+    // Where the first row starts past a cache line.
+    int offset_bytes;
+    std::string label() const {
+        return std::to_string(nx) + "x" + std::to_string(ny) +
+               (offset_bytes == 0 ? "" : "+" + std::to_string(offset_bytes));
+    }
 };
 
+constexpr std::uintptr_t cache_line = 64;
+
 // A Fortran matrix of nx x ny distinct reals and a row-pointer matrix of the
-// same shape in one block, as the core allocates it.
+// same shape in one block, as the core allocates it, its first row
+// offset_bytes past a cache line.
 struct Matrices {
     int nx;
     int ny;
     std::vector<double> fortran;
     std::vector<double> storage;
+    double *first_row;
     std::vector<double *> rows;
 
     explicit Matrices(Shape shape)
         : nx(shape.nx),
           ny(shape.ny),
           fortran(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny)),
-          storage(fortran.size()),
+          storage(fortran.size() + (cache_line + shape.offset_bytes) / sizeof(double)),
+          first_row(reinterpret_cast<double *>(
+              (reinterpret_cast<std::uintptr_t>(storage.data()) + cache_line - 1) / cache_line *
+                  cache_line +
+              static_cast<std::uintptr_t>(shape.offset_bytes))),
           rows(static_cast<std::size_t>(nx)) {
         for (std::size_t k = 0; k < fortran.size(); ++k) fortran[k] = 0.5 * static_cast<double>(k);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            rows[i] = storage.data() + i * static_cast<std::size_t>(ny);
+            rows[i] = first_row + i * static_cast<std::size_t>(ny);
         }
     }
 
@@ -56,7 +67,7 @@ struct Matrices {
 void memcpy_floor(benchmark::State &state, Shape shape) {
     Matrices m(shape);
     for (auto _ : state) {
-        std::memcpy(m.storage.data(), m.fortran.data(), static_cast<std::size_t>(m.bytes()));
+        std::memcpy(m.first_row, m.fortran.data(), static_cast<std::size_t>(m.bytes()));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * m.bytes());
@@ -86,32 +97,22 @@ void conversion_with(benchmark::State &state, Shape shape, zvmatrix::Kernel kern
     state.SetBytesProcessed(state.iterations() * m.bytes());
 }
 
-// One multi-range shade of a 1024 x 1024 matrix through the stub, against
-// the stand-in core, whose recording copies the matrix once more.  The log
-// is cleared outside the timing.
-void whole_shades_call(benchmark::State &state) {
-    const Shape shape{1024, 1024};
-    Matrices m(shape);
-    const double xmin = 0, xmax = 1, ymin = 0, ymax = 1, fill_width = 1, contour_width = 0.5;
-    const std::vector<double> levels{0.25, 0.5, 0.75};
-    const int nlevels = 3, contour_colour = 2, rectangular = 1;
-    for (auto _ : state) {
-        zvshades07_(m.fortran.data(), &m.nx, &m.ny, nullptr, &xmin, &xmax, &ymin, &ymax,
-                    levels.data(), &nlevels, &fill_width, &contour_colour, &contour_width, &m.nx,
-                    &rectangular);
-    }
-    state.SetBytesProcessed(state.iterations() * m.bytes());
+// Shapes in the order of registration, which is the order of the table.
+std::vector<Shape> &shapes() {
+    static std::vector<Shape> all;
+    return all;
 }
 
-// Shapes in the order of registration, which is the order of the table.
-std::vector<std::string> &shape_labels() {
-    static std::vector<std::string> labels;
-    return labels;
-}
+// The goals for the conversion at each shape: at least this share of
+// memcpy's throughput, and from 1024 x 1024 on at least this many times the
+// straightforward loop's.
+constexpr double share_of_memcpy = 0.6;
+constexpr double times_the_loop = 6;
+constexpr int loop_goal_from = 1024;
 
 // Prints the usual table, and at the end each conversion's throughput as a
 // ratio to memcpy's for the same shape, both from the medians of their
-// repetitions.
+// repetitions, then the goals.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
@@ -131,13 +132,28 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nThroughput as a ratio to memcpy of the same bytes (medians):\n");
-        std::printf("%-12s %10s %10s %10s %10s\n", "shape", "loop", "convert", "baseline", "avx");
-        for (const std::string &shape : shape_labels()) {
+        std::printf("%-14s %10s %10s %10s %10s\n", "shape", "loop", "convert", "baseline", "avx");
+        std::vector<zvbench::Goal> goals;
+        for (const Shape &each : shapes()) {
+            const std::string shape = each.label();
             const auto kinds = seconds_.find(shape);
             if (kinds == seconds_.end()) continue;
             const auto floor = kinds->second.find("memcpy");
             if (floor == kinds->second.end()) continue;
-            std::printf("%-12s", shape.c_str());
+            const auto convert = kinds->second.find("convert");
+            const auto loop = kinds->second.find("loop");
+            if (convert != kinds->second.end()) {
+                goals.push_back({"conversion, throughput / memcpy's, " + shape,
+                                 floor->second / convert->second, zvbench::Goal::at_least,
+                                 share_of_memcpy});
+                if (loop != kinds->second.end() && each.nx == each.ny &&
+                    each.nx >= loop_goal_from) {
+                    goals.push_back({"conversion, throughput / the plain loop's, " + shape,
+                                     loop->second / convert->second, zvbench::Goal::at_least,
+                                     times_the_loop});
+                }
+            }
+            std::printf("%-14s", shape.c_str());
             for (const char *kind : {"loop", "convert", "baseline", "avx"}) {
                 const auto it = kinds->second.find(kind);
                 if (it == kinds->second.end()) {
@@ -148,6 +164,7 @@ public:
             }
             std::printf("\n");
         }
+        zvbench::print_goals(goals);
     }
 
 private:
@@ -158,30 +175,33 @@ private:
 // cases are interleaved in random order (unless the command line says
 // otherwise), so a change in the machine's load while the program runs
 // falls on memcpy and the conversions alike.
+// The kernels one by one only with rows as malloc places them.
 void register_all() {
-    std::vector<Shape> shapes;
-    for (int n = 256; n <= 8192; n *= 2) shapes.push_back({n, n});
-    shapes.push_back({10000, 100});
-    shapes.push_back({100, 10000});
+    std::vector<std::pair<int, int>> extents;
+    for (int n = 256; n <= 8192; n *= 2) extents.emplace_back(n, n);
+    extents.emplace_back(10000, 100);
+    extents.emplace_back(100, 10000);
+    for (const auto &[nx, ny] : extents) {
+        shapes().push_back({nx, ny, 0});
+        shapes().push_back({nx, ny, 16});
+    }
     const auto repeated = [](benchmark::internal::Benchmark *b) {
         b->Repetitions(5)->ReportAggregatesOnly(true);
     };
-    for (const Shape &shape : shapes) {
+    for (const Shape &shape : shapes()) {
         const std::string label = shape.label();
-        shape_labels().push_back(label);
         repeated(benchmark::RegisterBenchmark(("memcpy/" + label).c_str(), memcpy_floor, shape));
         repeated(benchmark::RegisterBenchmark(("loop/" + label).c_str(), conversion, shape,
                                               Convert{matrixref::fortran_to_rows}));
         repeated(benchmark::RegisterBenchmark(
             ("convert/" + label).c_str(), conversion, shape,
             Convert{static_cast<Convert>(zvmatrix::fortran_to_rows)}));
+        if (shape.offset_bytes == 0) continue;
         repeated(benchmark::RegisterBenchmark(("baseline/" + label).c_str(), conversion_with,
                                               shape, zvmatrix::Kernel::baseline));
         repeated(benchmark::RegisterBenchmark(("avx/" + label).c_str(), conversion_with, shape,
                                               zvmatrix::Kernel::avx));
     }
-    repeated(benchmark::RegisterBenchmark("zvshades07_/1024x1024", whole_shades_call)
-                 ->Unit(benchmark::kMillisecond));
 }
 
 }  // namespace

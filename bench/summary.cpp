@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "goals.h"
 #include "heap_probe.h"
 
 namespace zvbench {
@@ -24,6 +25,20 @@ struct Entry {
 // In the order of registration, which is the order of the summary.
 std::vector<Entry> &entries() {
     static std::vector<Entry> all;
+    return all;
+}
+
+// A goal on a call: with a baseline, a limit on the ratio of their times;
+// without one, no allocation.
+struct CallGoal {
+    std::string what;
+    std::string call;
+    std::string baseline;
+    double limit;
+};
+
+std::vector<CallGoal> &call_goals() {
+    static std::vector<CallGoal> all;
     return all;
 }
 
@@ -69,7 +84,34 @@ void print_summary() {
     if (!heap_probe::available()) std::printf("(allocations not counted in this build)\n");
 }
 
+void print_goal_verdicts() {
+    std::vector<Goal> goals;
+    for (const CallGoal &goal : call_goals()) {
+        const Entry *entry = find(goal.call);
+        if (entry == nullptr || !entry->measured) continue;
+        if (goal.baseline.empty()) {
+            if (!heap_probe::available()) continue;
+            goals.push_back({"allocations, " + goal.call, entry->allocations, Goal::at_most, 0});
+            continue;
+        }
+        const Entry *base = find(goal.baseline);
+        if (base == nullptr || !base->measured || base->nanoseconds <= 0) continue;
+        goals.push_back(
+            {goal.what, entry->nanoseconds / base->nanoseconds, Goal::at_most, goal.limit});
+    }
+    print_goals(goals);
+}
+
 }  // namespace
+
+void add_time_goal(const std::string &what, const std::string &call, const std::string &baseline,
+                   double limit) {
+    call_goals().push_back({what, call, baseline, limit});
+}
+
+void add_no_allocation_goal(const std::string &call) {
+    call_goals().push_back({"", call, "", 0});
+}
 
 void add_call(const std::string &name, void (*call)(), const std::vector<std::string> &baselines) {
     entries().push_back(Entry{name, baselines});
@@ -96,5 +138,6 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     zvbench::print_summary();
+    zvbench::print_goal_verdicts();
     return 0;
 }

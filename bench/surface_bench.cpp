@@ -58,9 +58,16 @@ void bench_zvsurf3df95() {
 const bool registered = [] {
     using zvbench::add_call;
     const char *const copy = "memcpy of 1024 x 1024 reals";
+    using zvbench::conversion_1024;
+    const char *const contour_surface = "zvot3dcf95_, 1024 x 1024";
+    const char *const surface = "zvsurf3df95_, 1024 x 1024";
     add_call(copy, bench_memcpy);
-    add_call("zvot3dcf95_, 1024 x 1024", bench_zvot3dcf95, {copy});
-    add_call("zvsurf3df95_, 1024 x 1024", bench_zvsurf3df95, {copy});
+    add_call(contour_surface, bench_zvot3dcf95, {copy, conversion_1024});
+    add_call(surface, bench_zvsurf3df95, {copy, conversion_1024});
+    zvbench::add_time_goal("zvot3dcf95_ 1024^2, time / conversion alone", contour_surface,
+                           conversion_1024, 1.2);
+    zvbench::add_time_goal("zvsurf3df95_ 1024^2, time / conversion alone", surface,
+                           conversion_1024, 1.2);
     return true;
 }();
 

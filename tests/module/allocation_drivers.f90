@@ -29,12 +29,16 @@ contains
         real(dp) :: x(8), y(8), z(5, 4), levels(3)
         character(len=20) :: text
         logical :: interpolate
+        integer :: id, pens(4)
+        character(len=6) :: legends(4)
 
         x = 1
         y = 2
         z = 3
         levels = (/ 1.0_dp, 2.0_dp, 3.0_dp /)
         interpolate = .true.
+        pens = (/ 1, 2, 3, 4 /)
+        legends = (/ 'sine  ', 'cosine', 'sum   ', 'drift ' /)
         called = 1
         select case (which)
         case (1)
@@ -87,6 +91,14 @@ contains
             call zvmap1(mirror_points, 'globe', -180.0_dp, 180.0_dp, -90.0_dp, 90.0_dp)
         case (24)
             call zvmap2('globe', -180.0_dp, 180.0_dp, -90.0_dp, 90.0_dp)
+        case (25)
+            call zvstring(x, y, 'o')
+        case (26)
+            call zvstring3(x, y, x, 'o')
+        case (27)
+            call zvstripc(id, 'bcnst', 'bcnstv', 0.0_dp, 10.0_dp, 0.3_dp, -1.0_dp, 1.0_dp, &
+                          0.0_dp, 0.0_dp, .true., .false., 1, 3, pens, pens, legends, 't', &
+                          'y', 'strip chart')
         case default
             called = 0
         end select

@@ -1,8 +1,9 @@
-// The byte-for-byte copies between the two variables of a text buffer, for
-// every byte value: the text procedures move them without transfer
-// temporaries, one integer or one character at a time.
+// The two variables of a text buffer hold the same bytes, for every byte
+// value and every length: the text procedures fill both without transfer
+// temporaries, and the version comes back one character at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -52,6 +53,32 @@ TEST(TextBufferCopy, TextReachesTheIntegerVariableByteForByte) {
     EXPECT_EQ(bytes_of(character_variable(1)), expected);
     EXPECT_EQ(bytes_of(integer_variable(1)), expected);
     EXPECT_EQ(zvcore::last("c_zvlab")->args.at(0).text, text);
+}
+
+// Each length puts the NUL at another byte of its integer, or in the last
+// integer, or cuts the text; blanks after the text are not text.
+TEST(TextBufferCopy, IntegerVariableMatchesAtEveryLengthAroundItsIntegers) {
+    for (const std::size_t length : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 315, 316, 317, 318, 319, 320, 321}) {
+        for (const std::size_t padding : {0, 3}) {
+            SCOPED_TRACE(std::to_string(length) + " characters and " + std::to_string(padding) +
+                         " blanks");
+            zvcore::clear();
+            // Bytes of every size, high ones included, but neither blank nor NUL.
+            std::string text;
+            for (std::size_t k = 0; k < length; ++k) {
+                text += static_cast<char>(k % 2 == 0 ? 'a' + k % 26 : 128 + k % 128);
+            }
+            text += std::string(padding, ' ');
+            const std::size_t kept = std::min<std::size_t>(length, text_buffer_length - 1);
+
+            drive_zvlab(text.data(), static_cast<int>(text.size()), "y", 1, "t", 1);
+
+            const std::string expected = text.substr(0, kept) + '\0' +
+                                         std::string(text_buffer_length - kept - 1, ' ');
+            EXPECT_EQ(bytes_of(character_variable(1)), expected);
+            EXPECT_EQ(bytes_of(integer_variable(1)), expected);
+        }
+    }
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ package=${*: -1}
 printf 'install ok installed'
 FAKE
 printf '#!/bin/sh\necho "$FAKE_UID"\n' > "$scratch/bin/id"
-printf '#!/bin/sh\necho "apt-get $*" >> "%s"\n' "$log" > "$scratch/bin/apt-get"
+cat > "$scratch/bin/apt-get" <<FAKE
+#!/usr/bin/env bash
+echo "apt-get \$*" >> "$log"
+[[ " \$FAKE_UNAVAILABLE " != *" \${*: -1} "* ]]
+FAKE
 printf '#!/bin/sh\necho "cmake $*" >> "%s"\n' "$log" > "$scratch/bin/cmake"
 chmod +x "$scratch/bin/"*
 
@@ -63,6 +67,15 @@ expect_calls "root, some missing" "apt-get update
 $install tool-b
 $install picture-c
 $workflow"
+
+FAKE_UNAVAILABLE=picture-c run_case "root, an optional one unavailable" 0 "tool-a" 0 test
+expect_calls "root, an optional one unavailable" "apt-get update
+$install tool-b
+$install picture-c
+$install extra-d
+$workflow"
+[[ $errors == *"could not install picture-c; going on without it: pictures"* ]] ||
+    fail "root, an optional one unavailable: not named: $errors"
 
 run_case "user, a required one missing" 1000 "tool-a extra-d" 1 test
 expect_calls "user, a required one missing" ""

@@ -203,6 +203,49 @@ TEST_P(MatrixConversion, ALargeMatrixGivesTheLoopsBitsInBothDirections) {
     EXPECT_TRUE(same_bits(back, expected_back));
 }
 
+// Lines that all start the same distance past a cache line, as the rows of
+// one block do, make the conversion begin with a narrower tile: rows in one
+// block, columns of a leading dimension of whole cache lines, at each
+// distance, in shapes of several tiles.
+TEST_P(MatrixConversion, LinesSharingOneOffsetGiveTheLoopsBitsInBothDirections) {
+    constexpr std::size_t line = 8;  // reals
+    unsigned seed = 300;
+    for (const Shape &s : {Shape{70, 150, 72}, Shape{129, 67, 136}}) {
+        for (std::size_t offset = 0; offset < line; ++offset) {
+            SCOPED_TRACE(describe(s, GetParam()) + ", lines " + std::to_string(offset) +
+                         " reals past a cache line");
+            const std::size_t row_length = (static_cast<std::size_t>(s.ny) + line - 1) / line * line;
+            const std::size_t block = static_cast<std::size_t>(s.nx) * row_length + 2 * line;
+            std::vector<double> expected_block(block, from_bits(Rows::fill));
+            std::vector<double> got_block = expected_block;
+            const auto rows_of = [&](std::vector<double> &storage) {
+                const auto start = reinterpret_cast<std::uintptr_t>(storage.data());
+                double *first = storage.data() + (64 - start % 64) % 64 / sizeof(double) + offset;
+                std::vector<double *> rows;
+                for (int i = 0; i < s.nx; ++i) rows.push_back(first + i * row_length);
+                return rows;
+            };
+            const std::vector<double *> expected = rows_of(expected_block);
+            const std::vector<double *> got = rows_of(got_block);
+            const std::vector<double> fortran = random_reals(fortran_size(s) + 2 * line, seed++);
+            const double *column = fortran.data() + offset;
+
+            matrixref::fortran_to_rows(column, s.nx, s.ny, s.ld, expected.data());
+            zvmatrix::fortran_to_rows(column, s.nx, s.ny, s.ld, got.data(), GetParam());
+            // The rows and the reals between them.
+            const std::size_t span = static_cast<std::size_t>(s.nx) * row_length * sizeof(double);
+            EXPECT_EQ(std::memcmp(got[0], expected[0], span), 0) << "to rows";
+
+            std::vector<double> expected_back(fortran.size(), from_bits(Rows::fill));
+            std::vector<double> back = expected_back;
+            matrixref::rows_to_fortran(got.data(), s.nx, s.ny, s.ld, expected_back.data() + offset);
+            zvmatrix::rows_to_fortran(got.data(), s.nx, s.ny, s.ld, back.data() + offset,
+                                      GetParam());
+            EXPECT_TRUE(same_bits(back, expected_back)) << "back to the Fortran matrix";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKernel, MatrixConversion,
                          testing::Values(Kernel::portable, Kernel::baseline, Kernel::avx),
                          [](const testing::TestParamInfo<Kernel> &param) {

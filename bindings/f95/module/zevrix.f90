@@ -7,7 +7,8 @@ module zevrix
     use zevrix_kinds, only: zv_real
     implicit none
     public
-    private :: zv_real, copy_to_integers
+    private :: zv_real, fill_text_buffer, bytes_as_integer, with_byte, little_endian
+    private :: logical_storage
 
     ! Simple arrays and colour maps.
     private :: integer_flags
@@ -45,7 +46,7 @@ contains
     integer function convert_to_int(l)
         logical, intent(in) :: l
 
-        if (transfer(l, 0) /= 0) then
+        if (logical_storage(l) /= 0) then
             convert_to_int = 1
         else
             convert_to_int = 0
@@ -92,6 +93,8 @@ contains
     include 'surface.inc'
     include 'map.inc'
 
+    ! Each compiler's own way (from the include path).
+    include 'logical_storage.inc'
     include 'text_buffer_copy.inc'
     include 'legend.inc'
     include 'image_zevrix.inc'

@@ -60,6 +60,23 @@ constexpr std::size_t streaming_bytes = std::size_t{4} << 20;
 constexpr std::uintptr_t cache_line = 64;
 constexpr std::ptrdiff_t reals_per_line = cache_line / sizeof(double);
 
+// The reals from the start of destination line 0 to its first cache line
+// boundary, when every destination line starts the same distance past a
+// cache line; 0 otherwise.  Tiles then begin on the lines' cache lines, so
+// no line is written in part by one tile and in part by the next.
+template <typename Destination>
+std::ptrdiff_t common_head(Destination destination, std::ptrdiff_t destination_lines) {
+    const auto past_line = [&](std::ptrdiff_t m) {
+        return reinterpret_cast<std::uintptr_t>(destination(m)) % cache_line;
+    };
+    const std::uintptr_t first = past_line(0);
+    if (first % sizeof(double) != 0) return 0;
+    for (std::ptrdiff_t m = 1; m < destination_lines; ++m) {
+        if (past_line(m) != first) return 0;
+    }
+    return static_cast<std::ptrdiff_t>((cache_line - first) % cache_line / sizeof(double));
+}
+
 // Block::to_buffer(s, m, b, stride) sets b[c * stride + r] = s[r][m + c] for
 // r, c < Block::size, b aligned to Block::size reals.  Block::copy(from,
 // to, n) copies n reals; Block::stream(from, to, n) does so with streaming
@@ -73,8 +90,12 @@ void transpose(Source source, Destination destination, std::ptrdiff_t source_lin
     const bool streaming = static_cast<std::size_t>(source_lines) *
                                static_cast<std::size_t>(destination_lines) * sizeof(double) >
                            streaming_bytes;
-    for (std::ptrdiff_t k0 = 0; k0 < source_lines; k0 += source_tile) {
-        const std::ptrdiff_t k1 = std::min(k0 + source_tile, source_lines);
+    // A first tile narrower by what puts the next ones on cache lines.
+    const std::ptrdiff_t to_boundary = common_head(destination, destination_lines);
+    const std::ptrdiff_t first_tile =
+        to_boundary == 0 ? source_tile : source_tile - reals_per_line + to_boundary;
+    for (std::ptrdiff_t k0 = 0, k1 = 0; k0 < source_lines; k0 = k1) {
+        k1 = std::min(k0 + (k0 == 0 ? first_tile : source_tile), source_lines);
         for (std::ptrdiff_t m0 = 0; m0 < destination_lines; m0 += destination_tile) {
             const std::ptrdiff_t m1 = std::min(m0 + destination_tile, destination_lines);
             std::ptrdiff_t k = k0;

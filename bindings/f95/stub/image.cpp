@@ -36,6 +36,7 @@ bool one_more(const char *stub, const char *name, int extent, int &more) {
         std::snprintf(reason, sizeof reason, "%s is %d; %s + 1 is more than the core can count",
                       name, extent, name);
         zvrefuse(stub, reason);
+        more = 0;
         return false;
     }
     more = static_cast<int>(wide);

@@ -35,5 +35,7 @@ contains
     include 'shade.inc'
     include 'image.inc'
     include 'array_lengths.inc'
+    ! Each compiler's own way (from the include path).
+    include 'logical_storage.inc'
 
 end module zevrixp

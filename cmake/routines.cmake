@@ -23,6 +23,16 @@
 # arrays it refuses are its too_short calls.  A public procedure that takes
 # an array of unknown size must have one or the other.
 #
+# "!> <text>" lines right above a procedure, or above the interface of a
+# generic name, describe it: a line "!> <argument>[, <argument>...]: <text>"
+# says what those arguments mean, every other line what the routine does; a
+# line "!>   <text>" (two or more blanks) continues the line before it.
+# Every public routine needs a description, but for a stub beneath the
+# module procedures, which is described by the procedures that call it.
+# "! example:" right below a family line, followed by lines "!     <code>",
+# is the example call that opens the family's section.  The stubs a program
+# calls are shown with the core function their C++ body calls.
+#
 # The stubs a program calls without an interface (the README's list of
 # unchecked stubs) have no Fortran declaration: their arguments come from
 # the C++ signatures of the stub layer.
@@ -123,10 +133,43 @@ function(describe_type attribute_text shape out)
     set(${out} "${described}" PARENT_SCOPE)
 endfunction()
 
-# The dummies of one procedure, those of the same description on one line.
+# The dummies of one procedure: first one line per "!> <arguments>: <text>"
+# line of its description (argument_docs), then the others, those of the
+# same description on one line.
 function(describe_arguments arguments out)
+    set(text "")
+    set(documented "")
+    foreach(doc IN LISTS argument_docs)
+        string(REGEX MATCH "^[a-z0-9_, ]+" names "${doc}")
+        string(LENGTH "${names}" length)
+        math(EXPR length "${length} + 2")
+        string(SUBSTRING "${doc}" ${length} -1 meaning)
+        string(REGEX MATCHALL "[a-z0-9_]+" names "${names}")
+        set(item "")
+        set(group_type "")
+        foreach(name IN LISTS names)
+            if(NOT name IN_LIST arguments)
+                message(FATAL_ERROR "${procedure_name}: its description names ${name}, which is no argument")
+            endif()
+            if(NOT DEFINED type_of_${name})
+                message(FATAL_ERROR "${procedure_name}: no declaration of ${name}")
+            endif()
+            list(APPEND documented ${name})
+            if(NOT group_type STREQUAL "" AND NOT type_of_${name} STREQUAL group_type)
+                string(APPEND item " (${group_type}), ")
+            elseif(NOT item STREQUAL "")
+                string(APPEND item ", ")
+            endif()
+            string(APPEND item "`${name}`")
+            set(group_type "${type_of_${name}}")
+        endforeach()
+        string(APPEND text "- ${item} (${group_type}): ${meaning}\n")
+    endforeach()
     set(descriptions "")
     foreach(argument IN LISTS arguments)
+        if(argument IN_LIST documented)
+            continue()
+        endif()
         if(NOT DEFINED type_of_${argument})
             message(FATAL_ERROR "${procedure_name}: no declaration of ${argument}")
         endif()
@@ -141,13 +184,36 @@ function(describe_arguments arguments out)
             string(APPEND names_${index} ", `${argument}`")
         endif()
     endforeach()
-    set(text "")
     set(index 0)
     foreach(description IN LISTS descriptions)
         string(APPEND text "- ${names_${index}}: ${description}\n")
         math(EXPR index "${index} + 1")
     endforeach()
     set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The core function that the C++ stub function calls, in its own body (up
+# to its first closing brace) or in that of the first function its body
+# calls.  Not found, it is an error, or empty when OPTIONAL is given.
+function(core_function_of function out)
+    set(found "")
+    if(NOT stub_text MATCHES "[a-z]+ ${function}\\([^)]*\\) *{([^}]*)}")
+        if(NOT "${ARGN}" STREQUAL "OPTIONAL")
+            message(FATAL_ERROR "no function ${function} in bindings/f95/stub")
+        endif()
+        set(${out} "" PARENT_SCOPE)
+        return()
+    endif()
+    set(body "${CMAKE_MATCH_1}")
+    if(body MATCHES "(c_zv[a-z0-9_]+|zv[A-Z][A-Za-z0-9]*|zvabort) *\\(")
+        set(found "${CMAKE_MATCH_1}")
+    elseif(function MATCHES "_$" AND body MATCHES "([a-z_0-9]+) *\\(")
+        core_function_of(${CMAKE_MATCH_1} found ${ARGN})
+    endif()
+    if(found STREQUAL "" AND NOT "${ARGN}" STREQUAL "OPTIONAL")
+        message(FATAL_ERROR "${function}: no call of the core in its body")
+    endif()
+    set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 # The routines of one source, in source order, as reference entries:
@@ -179,14 +245,34 @@ function(read_routines path prefix)
     set(counts_comment "")
     set(pending_counts "")
     set(reading_counts OFF)
+    set(pending_doc "")
+    set(reading_example OFF)
     foreach(statement IN LISTS statements)
         # Sizes are taken as 8-byte integers; the reader needs only what is measured.
         string(REPLACE ", kind=8)" ")" statement "${statement}")
-        # Comment lines: families and counts.
-        if(statement MATCHES "^!")
+        # Comment lines: families, their examples, counts and descriptions.
+        if(statement MATCHES "^!>(.*)$")
+            set(doc_line "${CMAKE_MATCH_1}")
+            if(doc_line MATCHES "^   *([^ ].*)$" AND NOT pending_doc STREQUAL "")
+                list(POP_BACK pending_doc last_doc_line)
+                list(APPEND pending_doc "${last_doc_line} ${CMAKE_MATCH_1}")
+            else()
+                string(STRIP "${doc_line}" doc_line)
+                list(APPEND pending_doc "${doc_line}")
+            endif()
+            set(reading_counts OFF)
+            continue()
+        elseif(statement MATCHES "^!")
             if(statement MATCHES "^! family:(.*)$")
                 string(STRIP "${CMAKE_MATCH_1}" family)
+                string(MAKE_C_IDENTIFIER "${family}" family_id)
                 set(reading_counts OFF)
+                set(reading_example OFF)
+            elseif(statement STREQUAL "! example:" AND NOT family STREQUAL "")
+                set(example_${family_id} "")
+                set(reading_example ON)
+            elseif(reading_example AND statement MATCHES "^!     (.*)$")
+                string(APPEND example_${family_id} "${CMAKE_MATCH_1}\n")
             elseif(statement MATCHES "^! counts: (.+)$")
                 set(pending_counts "${CMAKE_MATCH_1}")
                 set(reading_counts ON)
@@ -194,10 +280,14 @@ function(read_routines path prefix)
                 string(APPEND pending_counts " ${CMAKE_MATCH_1}")
             else()
                 set(reading_counts OFF)
+                set(reading_example OFF)
             endif()
             continue()
         endif()
         set(reading_counts OFF)
+        set(reading_example OFF)
+        set(doc "${pending_doc}")
+        set(pending_doc "")
 
         if(procedure_name STREQUAL "")
             if(statement MATCHES "^use zevrix_stubs(, *only *:(.*))?$")
@@ -220,6 +310,7 @@ function(read_routines path prefix)
             elseif(statement MATCHES "^interface ([a-z0-9_]+)$")
                 set(generic "${CMAKE_MATCH_1}")
                 set(generic_forms "")
+                set(generic_doc "${doc}")
             elseif(statement MATCHES "^module procedure (.+)$")
                 string(REGEX MATCHALL "[a-z0-9_]+" names "${CMAKE_MATCH_1}")
                 list(APPEND generic_forms ${names})
@@ -232,7 +323,11 @@ function(read_routines path prefix)
                         endif()
                         string(APPEND forms "[`${form}`](#${form})")
                     endforeach()
-                    string(APPEND generics_text "| `${generic}` | ${forms} |\n")
+                    if(generic_doc STREQUAL "")
+                        message(FATAL_ERROR "the generic ${generic} has no description: give it a '!>' comment")
+                    endif()
+                    string(REPLACE ";" " " generic_description "${generic_doc}")
+                    string(APPEND generics_text "| `${generic}` | ${generic_description} | ${forms} |\n")
                 endif()
                 set(block "")
                 set(generic "")
@@ -247,6 +342,8 @@ function(read_routines path prefix)
                 endif()
                 string(REGEX MATCHALL "[a-z0-9_]+" arguments "${argument_list}")
                 set(counts_comment "${pending_counts}")
+                set(procedure_doc "${doc}")
+                set(calls_made "")
                 set(size_assignments "")
                 set(sized_arrays "")
                 set(refusals "")
@@ -259,7 +356,13 @@ function(read_routines path prefix)
         endif()
         set(pending_counts "")
 
-        # Inside a procedure: declarations, counts, refusals, and its end.
+        # Inside a procedure: the procedures it calls, declarations, counts,
+        # refusals, and its end.
+        string(REGEX MATCHALL "(^|[^a-z0-9_])(call +[a-z][a-z0-9_]*|zv[a-z0-9_]+ *\\()" called "${statement}")
+        foreach(call_text IN LISTS called)
+            string(REGEX REPLACE "^[^a-z0-9_]?(call +)?([a-z][a-z0-9_]*).*$" "\\2" call_name "${call_text}")
+            list(APPEND calls_made ${call_name})
+        endforeach()
         string(FIND "${statement}" "::" separator)
         if(statement MATCHES "^(integer|real|logical|character|external)" AND separator GREATER 0)
             string(SUBSTRING "${statement}" 0 ${separator} attribute_text)
@@ -304,6 +407,18 @@ function(read_routines path prefix)
         elseif(statement MATCHES "shape_differs\\('[^']*', *'([a-z0-9_]+)', *shape\\([a-z0-9_]+\\), *'[^']*', *(.+), *\\.false\\.\\)\\) *return$")
             list(APPEND refusals "`shape(${CMAKE_MATCH_1}) == ${CMAKE_MATCH_2}`")
         elseif(statement MATCHES "^end (subroutine|function)")
+            # The description: what it does, and what its arguments mean.
+            set(description "")
+            set(argument_docs "")
+            foreach(doc_line IN LISTS procedure_doc)
+                if(doc_line MATCHES "^([a-z0-9_]+)( *, *[a-z0-9_]+)*: " AND CMAKE_MATCH_1 IN_LIST arguments)
+                    list(APPEND argument_docs "${doc_line}")
+                elseif(description STREQUAL "")
+                    set(description "${doc_line}")
+                else()
+                    string(APPEND description " ${doc_line}")
+                endif()
+            endforeach()
             if(block STREQUAL "interfaces")
                 # The module layer's own view, and the user's of the stubs that
                 # the checked module takes from it.
@@ -331,18 +446,69 @@ function(read_routines path prefix)
                     set(public ON)
                 endif()
             endif()
+            # Who calls whom, so that a stub can name the public procedures
+            # that reach it, through private helpers too.
+            foreach(called IN LISTS calls_made)
+                set_property(GLOBAL APPEND PROPERTY zevrix_callers_of_${called} ${procedure_name})
+            endforeach()
+            if(NOT public)
+                set_property(GLOBAL PROPERTY zevrix_private_${procedure_name} ON)
+            endif()
             if(public)
+                # The stubs beneath the module procedures (in the checked module
+                # too) are described by their callers.
+                set(described_by_callers OFF)
+                if(description STREQUAL "" AND (prefix STREQUAL "stubs" OR block STREQUAL "interfaces"))
+                    get_property(callers GLOBAL PROPERTY zevrix_callers_of_${procedure_name})
+                    set(public_callers "")
+                    while(callers)
+                        list(POP_FRONT callers caller)
+                        get_property(private GLOBAL PROPERTY zevrix_private_${caller})
+                        if(private)
+                            get_property(helper_callers GLOBAL PROPERTY zevrix_callers_of_${caller})
+                            list(APPEND callers ${helper_callers})
+                        else()
+                            list(APPEND public_callers ${caller})
+                        endif()
+                    endwhile()
+                    set(callers "${public_callers}")
+                    if(callers)
+                        list(REMOVE_DUPLICATES callers)
+                        set(links "")
+                        foreach(caller IN LISTS callers)
+                            list(APPEND links "[`${caller}`](#${caller})")
+                        endforeach()
+                        string(REPLACE ";" ", " links "${links}")
+                        set(description "Called by ${links}.")
+                        set(described_by_callers ON)
+                    endif()
+                endif()
+                if(description STREQUAL "")
+                    message(FATAL_ERROR "${procedure_name} has no description: give it a '!>' comment above its declaration")
+                endif()
                 string(REPLACE ";" ", " call_arguments "${arguments}")
                 if(kind STREQUAL "function")
                     if(result_type STREQUAL "real(kind=zv_real)")
                         set(result_type "real(8)")
                     endif()
-                    set(entry "#### ${procedure_name}\n\n`${procedure_name}(${call_arguments})`, a function of type ${result_type}\n\n")
+                    set(entry "#### ${procedure_name}\n\n${description}\n\n`${procedure_name}(${call_arguments})`, a function of type ${result_type}\n\n")
                 else()
-                    set(entry "#### ${procedure_name}\n\n`call ${procedure_name}(${call_arguments})`\n\n")
+                    set(entry "#### ${procedure_name}\n\n${description}\n\n`call ${procedure_name}(${call_arguments})`\n\n")
                 endif()
                 describe_arguments("${arguments}" argument_text)
                 string(APPEND entry "${argument_text}")
+                # A stub a program calls: the core function its C++ body calls.
+                # (A stub beneath a module procedure may reach it through helpers.)
+                if(prefix STREQUAL "checked" AND block STREQUAL "interfaces")
+                    if(described_by_callers)
+                        core_function_of(${procedure_name}_ core_function OPTIONAL)
+                    else()
+                        core_function_of(${procedure_name}_ core_function)
+                    endif()
+                    if(NOT core_function STREQUAL "")
+                        string(APPEND entry "- Core: `${core_function}`.\n")
+                    endif()
+                endif()
 
                 # Counts: the procedure's comment, or else its size assignments.
                 if(NOT counts_comment STREQUAL "")
@@ -385,6 +551,9 @@ function(read_routines path prefix)
                 endif()
                 if(NOT family STREQUAL shown_family_${target})
                     string(APPEND ${target}_text "### ${family}\n\n")
+                    if(DEFINED example_${family_id})
+                        string(APPEND ${target}_text "```fortran\n${example_${family_id}}```\n\n")
+                    endif()
                     set(shown_family_${target} "${family}")
                 endif()
                 string(APPEND ${target}_text "${entry}")
@@ -455,19 +624,34 @@ function(read_unchecked_stubs out)
             endif()
             set(procedure_name "${name}")
             describe_arguments("${arguments}" argument_text)
-            string(APPEND text "${argument_text}- Unchecked: ${reason}\n\n")
+            string(APPEND text "${argument_text}")
+            core_function_of(${name}_ core_function OPTIONAL)
+            if(NOT core_function STREQUAL "")
+                string(APPEND text "- Core: `${core_function}`.\n")
+            endif()
+            string(APPEND text "- Unchecked: ${reason}\n\n")
         endforeach()
     endforeach()
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The C++ stubs, where the stubs a program calls show the core function they reach.
+file(GLOB stub_sources "${SOURCE_DIR}/bindings/f95/stub/*.cpp")
+set(stub_text "")
+foreach(source IN LISTS stub_sources)
+    file(READ "${source}" source_text)
+    string(APPEND stub_text "${source_text}")
+endforeach()
+
 read_routines(${module_dir}/zevrix.f90 zevrix)
 read_routines(${module_dir}/zevrixp.f90 zevrixp)
+# The procedures that call stubs come before the stubs they describe.
+read_routines(${SOURCE_DIR}/bindings/f95/configurable/zvparseopts.f90 parseopts)
 read_routines(${module_dir}/zevrix_checked.f90 checked)
 set(shown_elsewhere ${checked_interface_names})
 set(stubs_in_checked ${checked_imported_stubs})
+# Last: the stubs beneath are described by the procedures read before.
 read_routines(${module_dir}/zevrix_stubs.f90 stubs)
-read_routines(${SOURCE_DIR}/bindings/f95/configurable/zvparseopts.f90 parseopts)
 read_unchecked_stubs(unchecked)
 
 get_property(disagreements GLOBAL PROPERTY stub_interface_disagreements)
@@ -480,7 +664,7 @@ if(INTERFACES_ONLY)
     return()
 endif()
 
-set(generic_table_head "| generic | specific forms |\n|---|---|\n")
+set(generic_table_head "| generic | what it does | specific forms |\n|---|---|---|\n")
 string(CONCAT document
 "# Routine reference
 
@@ -519,6 +703,18 @@ give.
   \"Refused unless\" lists the other arrays the core reads that many
   elements of: a call with a shorter one is reported through `zvabort` and
   draws nothing.  Longer arrays give their first elements.
+- Core: for a stub a program calls, the function of the core it reaches.
+- Texts reach the core without their trailing blanks and up to 319
+  characters: a longer text is cut to its first 319 without notice.
+- Counts reach the core as its 4-byte integers: an array or count of more
+  than 2³¹ − 1 (2147483647) elements cannot be handed over, and such a call
+  is refused through `zvabort`.
+- The meanings given for codes, option letters and bits are those the core
+  reads; where the stand-in core in `core/` draws less (it records every
+  call, but draws only what [core/DRAWING.md](../core/DRAWING.md) lists),
+  the entry says so.  A real core may know codes beyond those listed.
+- Each family opens with an example call; `zevrix_real` is the kind of
+  `use zevrix_checked` (`kind(1.0d0)` with `use zevrix`).
 
 ## Contents
 

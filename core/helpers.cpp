@@ -119,7 +119,10 @@ void zvtr2(double x, double y, double *tx, double *ty, void *grid2) {
     }
 }
 
-void zvabort(const char *message) { record("zvabort", {text(message)}); }
+void zvabort(const char *message) {
+    record("zvabort", {text(message)});
+    report(message != nullptr ? message : "");
+}
 
 int zvGetCursor(void *cursor) {
     const int result = static_cast<int>(reply_result("zvGetCursor"));

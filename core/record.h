@@ -36,8 +36,13 @@ Value function(const void *where);
 // Appends the call to the log and traces it, unless the core is busy: calls
 // that reach the core's entry points while it calls out (probing a transform,
 // reading through an evaluator) are its own work, not the binding's.  A
-// zvabort is logged even then: a report is never lost.
+// zvabort is logged even then: a report is never lost.  The first call that
+// draws before zvinit (or zvstart) is reported.
 void record(const char *name, std::vector<Value> args, Value result = Value());
+
+// Writes one line "zevrix: <message>" on standard error, as the core reports
+// what it refuses; trailing line ends of the message are dropped.
+void report(const std::string &message);
 
 // The output values for the named entry point (see set_outputs), at least
 // count of them.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,11 @@ struct State {
     int busy = 0;
     std::FILE *trace = nullptr;
     bool trace_opened = false;
+    bool raw_addresses = false;  // ZEVRIX_TRACE_ADDRESSES=raw
+    // Each address the trace has shown and its label, in order of first appearance.
+    std::map<const void *, std::size_t> address_labels;
+    bool stream_open = false;  // between zvinit (or zvstart) and zvend
+    bool reported_drawing_before_init = false;
 };
 
 State &state() {
@@ -55,14 +61,26 @@ void trace_number(std::string &line, double value) {
     line += buffer;
 }
 
+// An address is shown by its label, @1, @2, ... in order of first
+// appearance, the same address keeping its label for the run, so that two
+// runs of one program give the same trace; ZEVRIX_TRACE_ADDRESSES=raw shows
+// the address itself.  A matrix the core frees loses its label (see
+// trace_call): whether the allocator hands its block out again is not the
+// same from run to run.
 void trace_address(std::string &line, const void *where) {
     if (where == nullptr) {
         line += "null";
         return;
     }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "@%" PRIxPTR, reinterpret_cast<std::uintptr_t>(where));
-    line += buffer;
+    State &s = state();
+    if (s.raw_addresses) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "@%" PRIxPTR, reinterpret_cast<std::uintptr_t>(where));
+        line += buffer;
+        return;
+    }
+    const auto label = s.address_labels.emplace(where, s.address_labels.size() + 1).first->second;
+    line += '@' + std::to_string(label);
 }
 
 // The first limit elements, then how many there are in all.
@@ -190,6 +208,8 @@ std::FILE *trace_stream() {
     if (!s.trace_opened) {
         s.trace_opened = true;
         const char *target = std::getenv("ZEVRIX_TRACE");
+        const char *addresses = std::getenv("ZEVRIX_TRACE_ADDRESSES");
+        s.raw_addresses = addresses != nullptr && std::strcmp(addresses, "raw") == 0;
         if (target != nullptr && std::strcmp(target, "-") == 0) {
             s.trace = stderr;
         } else if (target != nullptr && *target != '\0') {
@@ -203,12 +223,24 @@ std::FILE *trace_stream() {
     return s.trace;
 }
 
-void trace_call(const Call &call) {
+// The parameter names of each entry point, as core.h declares them.
+const std::vector<std::string> &parameter_names(const std::string &name) {
+    static const std::map<std::string, std::vector<std::string>> names = {
+#include "parameter_names.inc"
+    };
+    static const std::vector<std::string> none;
+    const auto found = names.find(name);
+    return found == names.end() ? none : found->second;
+}
+
+// One line per call, each argument under its name: c_zvline(n=3, x=[...], y=[...]).
+void trace_call(const Call &call, const std::vector<std::string> &names) {
     std::FILE *stream = trace_stream();
     if (stream == nullptr) return;
     std::string line = call.name + '(';
     for (std::size_t i = 0; i < call.args.size(); ++i) {
         if (i > 0) line += ", ";
+        line += names[i] + '=';
         trace_value(line, call.args[i]);
     }
     line += ')';
@@ -225,9 +257,47 @@ void trace_call(const Call &call) {
         if (stream != stderr) std::fclose(stream);
         state().trace = nullptr;
     }
+    if (call.name == "zvFree2dGrid") state().address_labels.erase(call.args.at(0).address);
+}
+
+// The entry points that draw: a sound core draws them only on a stream that
+// zvinit or zvstart has opened.
+bool draws(const std::string &name) {
+    static const std::set<std::string> drawing = {
+        "c_zvadv",    "c_zvarc",     "c_zvaxes",      "c_zvbin",     "c_zvbop",      "c_zvbox",
+        "c_zvbox3",   "c_zvclear",   "c_zvcolorbar",  "c_zvenv",     "c_zvenv0",     "c_zveop",
+        "c_zverrx",   "c_zverry",    "c_zvfill",      "c_zvfill3",   "c_zvgradient", "c_zvhist",
+        "c_zvimage",  "c_zvimagefr", "c_zvjoin",      "c_zvlab",     "c_zvlegend",   "c_zvline",
+        "c_zvline3",  "c_zvmap",     "c_zvmeridians", "c_zvmtex",    "c_zvmtex3",    "c_zvot3dc",
+        "c_zvpath",   "c_zvpoin",    "c_zvpoin3",     "c_zvpoly3",   "c_zvptex",     "c_zvptex3",
+        "c_zvshade",  "c_zvshades",  "c_zvstring",    "c_zvstring3", "c_zvstripa",   "c_zvstripc",
+        "c_zvsurf3d", "c_zvsym",     "c_zvw3d",       "zvfcont",     "zvfvect",
+    };
+    return drawing.count(name) > 0;
+}
+
+// Follows the stream through the calls and reports, once per program, the
+// first call that draws while none is open: such a program gets no picture.
+void follow_stream(State &s, const std::string &name) {
+    if (name == "c_zvinit" || name == "c_zvstart") {
+        s.stream_open = true;
+    } else if (name == "c_zvend" || name == "c_zvend1") {
+        s.stream_open = false;
+    } else if (!s.stream_open && !s.reported_drawing_before_init && draws(name)) {
+        s.reported_drawing_before_init = true;
+        const std::string operation = name.rfind("c_", 0) == 0 ? name.substr(2) : name;
+        report(operation + ": called before zvinit, so nothing is drawn");
+    }
 }
 
 }  // namespace
+
+void report(const std::string &message) {
+    const std::size_t end = message.find_last_not_of('\n');
+    const std::string line = end == std::string::npos ? std::string() : message.substr(0, end + 1);
+    std::fprintf(stderr, "zevrix: %s\n", line.c_str());
+    std::fflush(stderr);
+}
 
 Busy::Busy() { ++state().busy; }
 Busy::~Busy() { --state().busy; }
@@ -237,8 +307,16 @@ Registered &registered() { return state().registered; }
 void record(const char *name, std::vector<Value> args, Value result) {
     State &s = state();
     if (s.busy > 0 && std::strcmp(name, "zvabort") != 0) return;
+    // Every entry point records one value per parameter of its declaration.
+    const std::vector<std::string> &names = parameter_names(name);
+    if (names.size() != args.size()) {
+        std::fprintf(stderr, "stand-in core: %s recorded %zu arguments, core.h declares %zu\n",
+                     name, args.size(), names.size());
+        std::abort();
+    }
     s.log.push_back(Call{name, std::move(args), std::move(result)});
-    trace_call(s.log.back());
+    trace_call(s.log.back(), names);
+    follow_stream(s, s.log.back().name);
     Busy drawing;
     draw(s.log.back());
 }

@@ -77,7 +77,8 @@ set(traced "")
 if(EXISTS ${trace})
     file(STRINGS ${trace} traced)
 endif()
-# Addresses differ from run to run: the table gives them as @address.
+# Addresses show as labels, and which calls share one is the compiler's
+# choice: the table gives each as @address.
 list(TRANSFORM traced REPLACE "@[0-9a-f]+" "@address")
 list(LENGTH expected_lines expected_count)
 list(LENGTH traced traced_count)

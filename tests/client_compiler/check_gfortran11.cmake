@@ -25,7 +25,8 @@ function(run)
 endfunction()
 
 # Runs program with its trace in trace_file; its output and its trace,
-# addresses aside (they differ from run to run), go to output and trace.
+# addresses aside (two compilers may place their temporaries apart or
+# together), go to output and trace.
 function(run_traced program trace_file)
     run(${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${trace_file} ${program})
     set(output "${last_output}" PARENT_SCOPE)

@@ -59,11 +59,11 @@ endfunction()
 # calls reached the core.  A cross build runs it through its EMULATOR.
 function(run_in_empty_environment program)
     run(env -i ZEVRIX_TRACE=- ${ARGN} ${EMULATOR} ${program})
-    if(NOT last_output MATCHES "c_zvline\\(3, \\[1, 3, 5\\], \\[2, 4, 6\\]\\)")
+    if(NOT last_output MATCHES "c_zvline\\(n=3, x=\\[1, 3, 5\\], y=\\[2, 4, 6\\]\\)")
         message(FATAL_ERROR "${program}: the installed binding did not reach the core as expected:\n"
                             "${last_output}")
     endif()
-    if(NOT last_output MATCHES "c_zvlab\\(\"x\", \"y\", \"installed\"\\)")
+    if(NOT last_output MATCHES "c_zvlab\\(xlabel=\"x\", ylabel=\"y\", title=\"installed\"\\)")
         message(FATAL_ERROR "${program}: the text did not reach the core as expected:\n"
                             "${last_output}")
     endif()

@@ -122,8 +122,8 @@ protected:
         stubcall::call("zvlegend07_", std::vector<void *>(29, nullptr));
         stubcall::call("zvcolorbar07_", std::vector<void *>(22, nullptr));
         EXPECT_EQ(abort_messages(),
-                  (std::vector<std::string>{"zvlegend07_: no converted text array in slot 1",
-                                            "zvcolorbar07_: no converted text array in slot 3"}));
+                  (std::vector<std::string>{"zvlegend07: no converted text array in slot 1",
+                                            "zvcolorbar07: no converted text array in slot 3"}));
         EXPECT_EQ(zvcore::calls().size(), 2u);
     }
 };

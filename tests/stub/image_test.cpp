@@ -39,11 +39,11 @@ struct Case {
 void PrintTo(const Case &c, std::ostream *out) { *out << c.stub; }
 
 const Case image_stubs[] = {
-    {"zvimagef95_", Choice::Plain, "ZVIMAGE: Out of memory"},
-    {"zvimagefr07_", Choice::Identity, "ZVIMAGEFR07: Out of memory"},
-    {"zvimagefr17_", Choice::Grid1, "ZVIMAGEFR17: Out of memory"},
-    {"zvimagefr27_", Choice::Grid2, "ZVIMAGEFR27: Out of memory"},
-    {"zvimagefr7_", Choice::Affine, "ZVIMAGEFR7: Out of memory"},
+    {"zvimagef95_", Choice::Plain, "zvimagef95: out of memory"},
+    {"zvimagefr07_", Choice::Identity, "zvimagefr07: out of memory"},
+    {"zvimagefr17_", Choice::Grid1, "zvimagefr17: out of memory"},
+    {"zvimagefr27_", Choice::Grid2, "zvimagefr27: out of memory"},
+    {"zvimagefr7_", Choice::Affine, "zvimagefr7: out of memory"},
 };
 
 std::size_t count_of(int n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
@@ -483,7 +483,7 @@ TEST_F(GriddingStub, ARefusedResultMatrixIsReportedAndNeitherGriddedNorCopiedBac
     in.call();
 
     EXPECT_EQ(call_names(), (std::vector<std::string>{"zvAlloc2dGrid", "zvabort"}));
-    EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text, "ZVGRIDDATA: Out of memory");
+    EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text, "zvgriddataf95: out of memory");
     for (double element : in.result) EXPECT_TRUE(std::isnan(element));
 }
 

@@ -197,8 +197,8 @@ protected:
         call_legend(legend);
         call_colorbar(colorbar);
         EXPECT_EQ(abort_messages(),
-                  (std::vector<std::string>{"zvlegend07_: no converted text array in slot 1",
-                                            "zvcolorbar07_: no converted text array in slot 3"}));
+                  (std::vector<std::string>{"zvlegend07: no converted text array in slot 1",
+                                            "zvcolorbar07: no converted text array in slot 3"}));
         EXPECT_EQ(zvcore::count("c_zvlegend") + zvcore::count("c_zvcolorbar"), 0u);
         zvcore::clear();
     }
@@ -331,11 +331,11 @@ TEST_F(LegendStubs, AConsumerWithAnEmptySlotReportsItSkipsTheCoreAndReleasesTheO
         const char *message;
     };
     const Case cases[] = {
-        {{1}, true, "zvlegend07_: no converted text array in slot 2"},
-        {{2}, true, "zvlegend07_: no converted text array in slot 1"},
-        {{}, true, "zvlegend07_: no converted text array in slot 1"},
-        {{3}, false, "zvcolorbar07_: no converted text array in slot 4"},
-        {{4}, false, "zvcolorbar07_: no converted text array in slot 3"},
+        {{1}, true, "zvlegend07: no converted text array in slot 2"},
+        {{2}, true, "zvlegend07: no converted text array in slot 1"},
+        {{}, true, "zvlegend07: no converted text array in slot 1"},
+        {{3}, false, "zvcolorbar07: no converted text array in slot 4"},
+        {{4}, false, "zvcolorbar07: no converted text array in slot 3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
@@ -415,7 +415,7 @@ TEST_F(LegendStubs, AConversionOutOfMemoryIsReportedAndLeavesItsSlotEmpty) {
         zvstub::testing::fail_allocation(c.failing_allocation);
         convert(1, c.n, "abcdefgh", c.length);
         EXPECT_EQ(abort_messages(),
-                  std::vector<std::string>{"zvlegend07_cnv_text_: out of memory"});
+                  std::vector<std::string>{"zvlegend07_cnv_text: out of memory"});
 
         // The older array is gone: the legend is not drawn with it.
         Arguments args = legend_arguments(1);
@@ -435,7 +435,7 @@ TEST_F(LegendStubs, AColourBarOutOfMemoryIsReportedAndReleasesEverything) {
         Arguments args = colorbar_arguments(1, 2, {3, 2}, {10, 11, 12, 13, 14, 15});
         zvstub::testing::fail_allocation(failing);
         call_colorbar(args);
-        EXPECT_EQ(abort_messages(), std::vector<std::string>{"zvcolorbar07_: out of memory"});
+        EXPECT_EQ(abort_messages(), std::vector<std::string>{"zvcolorbar07: out of memory"});
         EXPECT_EQ(zvcore::count("c_zvcolorbar"), 0u);
         expect_no_block_left();
     }

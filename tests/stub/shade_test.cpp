@@ -345,10 +345,36 @@ TEST(ShadeAllocation, ARefusedMatrixIsReportedReleasedAndNotDrawn) {
         const std::vector<Call> &log = zvcore::calls();
         ASSERT_EQ(log.size(), expected.size());
         EXPECT_EQ(log[refused].result.address, nullptr) << "the refused matrix";
-        EXPECT_EQ(log[refused + 1].args.at(0).text, "ZVSHADE27: Out of memory");
+        EXPECT_EQ(log[refused + 1].args.at(0).text, "zvshade27: out of memory");
         for (int made = 0; made < refused; ++made) {
             EXPECT_EQ(log[refused + 2 + made].args.at(0).address, log[made].result.address);
         }
+    }
+}
+
+// Every stub is refused in its own name, as a program calls it, when the
+// core cannot provide its data matrix.
+TEST(ShadeAllocation, EachStubIsRefusedInItsOwnName) {
+    const struct {
+        int stub;  // index into shade_stubs
+        const char *message;
+    } cases[] = {
+        {0, "zvshade07: out of memory"},  {1, "zvshade17: out of memory"},
+        {2, "zvshade27: out of memory"},  {3, "zvshade7: out of memory"},
+        {4, "zvshades07: out of memory"}, {5, "zvshades17: out of memory"},
+        {6, "zvshades27: out of memory"}, {7, "zvshades7: out of memory"},
+    };
+    for (const auto &r : cases) {
+        const Case &c = shade_stubs[r.stub];
+        SCOPED_TRACE(c.stub);
+        zvcore::clear();
+        Inputs in(5, 4, 7);
+        zvcore::refuse_grid_allocations(1);
+        stubcall::call(c.stub, in.arguments(c));
+        zvcore::refuse_grid_allocations(0);
+        ASSERT_EQ(zvcore::count("zvabort"), 1u);
+        EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text, r.message);
+        EXPECT_EQ(zvcore::count(c.multi ? "c_zvshades" : "c_zvshade"), 0u);
     }
 }
 

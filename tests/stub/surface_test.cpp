@@ -200,10 +200,10 @@ TEST(SurfaceCopy, ARefusedMatrixIsReportedAndNotDrawn) {
     const struct {
         const Case &stub;
         const char *message;
-    } cases[] = {{zvot3dcf95, "ZVOT3DC: Out of memory"},
-                 {zvmeshcf95, "ZVMESHC: Out of memory"},
-                 {zvmeshf95, "ZVMESH: Out of memory"},
-                 {zvot3df95, "ZVOT3D: Out of memory"}};
+    } cases[] = {{zvot3dcf95, "zvot3dcf95: out of memory"},
+                 {zvmeshcf95, "zvmeshcf95: out of memory"},
+                 {zvmeshf95, "zvmeshf95: out of memory"},
+                 {zvot3df95, "zvot3df95: out of memory"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stub.stub);
         zvcore::clear();

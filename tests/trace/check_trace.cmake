@@ -6,13 +6,20 @@
 # write_fails: a trace that cannot be written (/dev/full) gives one message
 #   on standard error, and the program runs to its end.
 # replaces_the_file: each run writes the trace file anew.
-# coordinate_choices: the trace, addresses aside, is the expected one, in
-#   which each coordinate choice shows by its transform's image and its data.
+# coordinate_choices: the trace, labels of addresses aside, is the expected
+#   one, in which each argument shows under its name and each coordinate
+#   choice by its transform's image and its data.
+# runs_agree: two runs of the program, each in a directory of its own, give
+#   byte-identical traces; with ZEVRIX_TRACE_ADDRESSES=raw the addresses
+#   themselves show.
 cmake_minimum_required(VERSION 3.25)
 
-# Runs the program with ZEVRIX_TRACE set to target; it must succeed.
+# Runs the program in WORK_DIR with ZEVRIX_TRACE set to target and the other
+# variables given as NAME=value; it must succeed.
 function(run_traced target)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${target} ${EMULATOR} ${PROGRAM}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEVRIX_TRACE=${target} ${ARGN} ${EMULATOR}
+                            ${PROGRAM}
+                    WORKING_DIRECTORY ${WORK_DIR}
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${PROGRAM} with ZEVRIX_TRACE=${target} exited with ${status}:\n"
@@ -54,8 +61,6 @@ elseif(CHECK STREQUAL "replaces_the_file")
     if(first_run MATCHES "left from before")
         message(FATAL_ERROR "the run appended to the file it found:\n${first_run}")
     endif()
-    string(REGEX REPLACE "@[0-9a-f]+" "@" first_run "${first_run}")
-    string(REGEX REPLACE "@[0-9a-f]+" "@" second_run "${second_run}")
     if(NOT first_run MATCHES "^c_zvinit\\(\\)\n" OR NOT second_run STREQUAL first_run)
         message(FATAL_ERROR "the second run did not replace the first one's trace:\n"
                             "first:\n${first_run}\nsecond:\n${second_run}")
@@ -64,10 +69,30 @@ elseif(CHECK STREQUAL "coordinate_choices")
     run_traced(${trace})
     file(READ ${trace} actual)
     file(READ ${EXPECTED} expected)
-    # Addresses differ from run to run.
-    string(REGEX REPLACE "@[0-9a-f]+" "@address" actual "${actual}")
+    # Whether two calls hand over data at one address is the compiler's
+    # choice: the labels show as @label here (runs_agree checks them).
+    string(REGEX REPLACE "@[0-9]+" "@label" actual "${actual}")
     if(NOT actual STREQUAL expected)
         message(FATAL_ERROR "the trace was\n${actual}\nand not\n${expected}")
+    endif()
+elseif(CHECK STREQUAL "runs_agree")
+    foreach(run first second)
+        file(MAKE_DIRECTORY ${WORK_DIR}/${run})
+        run_traced(${WORK_DIR}/${run}/trace.txt)
+    endforeach()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+                        ${WORK_DIR}/first/trace.txt ${WORK_DIR}/second/trace.txt
+                    RESULT_VARIABLE differ)
+    file(READ ${WORK_DIR}/first/trace.txt first_run)
+    if(differ OR NOT first_run MATCHES "=@1[,)]")
+        file(READ ${WORK_DIR}/second/trace.txt second_run)
+        message(FATAL_ERROR "two runs gave different traces, or no labelled address:\n"
+                            "first:\n${first_run}\nsecond:\n${second_run}")
+    endif()
+    run_traced(${trace} ZEVRIX_TRACE_ADDRESSES=raw)
+    file(READ ${trace} raw)
+    if(raw MATCHES "=@[1-9][,)]" OR NOT raw MATCHES "=@[0-9a-f][0-9a-f][0-9a-f][0-9a-f]+[,)]")
+        message(FATAL_ERROR "ZEVRIX_TRACE_ADDRESSES=raw did not show the addresses:\n${raw}")
     endif()
 else()
     message(FATAL_ERROR "no such check: ${CHECK}")

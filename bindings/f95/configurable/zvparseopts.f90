@@ -3,6 +3,9 @@
 ! buffer 1, into an entry of its own: 320 bytes, NUL-terminated within them.
 ! Trailing blanks are dropped by the conversion, so an empty argument
 ! reaches the core as empty text.
+!> Hands the program's command line, its name first, to the core's option parser; at most 19
+!>   arguments (20 texts), each up to 319 characters.
+!> mode: the core's parsing mode bits, passed as they are.
 subroutine zvparseopts(mode)
     use zevrix_str, only: string1, s1
     use zevrix_strutils, only: zvstrf2c

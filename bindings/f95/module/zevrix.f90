@@ -20,9 +20,11 @@ module zevrix
     private :: draw_legend, draw_colour_bar
 
     ! Map 1 from control points, with or without the hue-path flags.
+    !> Sets colour map 1 from control points, with or without the hue-path flags.
     interface zvscmap1l
         module procedure zvscmap1l, zvscmap1l2
     end interface
+    !> Sets colour map 1 from control points with opacities, with or without the hue-path flags.
     interface zvscmap1la
         module procedure zvscmap1la, zvscmap1la2
     end interface
@@ -33,6 +35,14 @@ contains
     ! 1 for a true logical, 0 for a false one.  A logical from C or from
     ! another compiler may hold any non-zero pattern for true, so the
     ! storage itself is compared with zero.
+    ! example:
+    !     logical :: shown
+    !     integer :: flag
+    !     flag = convert_to_int(shown)        ! 1 or 0, for a core argument
+    !     shown = convert_to_log(flag)        ! back to a logical
+    !     if (convert_to_log(0)) stop 'never'
+    !> 1 for a true logical, 0 for a false one, whatever non-zero pattern stands for true.
+    !> l: the logical.
     integer function convert_to_int(l)
         logical, intent(in) :: l
 
@@ -43,6 +53,8 @@ contains
         end if
     end function convert_to_int
 
+    !> True for any non-zero integer, false for 0.
+    !> i: the integer.
     logical function convert_to_log(i)
         integer, intent(in) :: i
 

@@ -224,6 +224,10 @@ module zevrix_stubs
         ! procedure, of length characters, is called from inside a procedure
         ! of the program that the core is calling back (a map form, a label
         ! or a transform procedure); 0 otherwise.
+        !> Asked by every module procedure that uses the text buffers, slots or matrices of a
+        !>   call: 1, after refusing the call in the procedure's name, inside a callback of the
+        !>   program's; 0 otherwise.
+        !> procedure, length: the name of the module procedure asking, and its length.
         integer function zvrefusedinsidec(procedure, length)
             character(len=*), intent(in) :: procedure
             integer, intent(in) :: length

@@ -1,8 +1,8 @@
 // The one owner of a call's row-pointer matrices, used by every stub that
 // hands the core a matrix or lets it fill one (shade, image, surface and
 // gridding stubs alike).  Each matrix comes from zvAlloc2dGrid; once the
-// core has not provided one, no further one is asked for, and the refusal
-// is reported through zvabort with the stub's message.  The matrices made
+// core has not provided one, no further one is asked for, and the stub is
+// refused (zvrefuse) with the reason "out of memory".  The matrices made
 // are released, each with its own extents, in the order they were made,
 // when the call is over.
 #ifndef ZEVRIX_STUB_CALL_MATRICES_H
@@ -11,14 +11,17 @@
 #include <cstddef>
 
 #include "core.h"
+#include "fortran.h"
 #include "matrix.h"
 
 namespace zvmatrix {
 
 class CallMatrices {
 public:
-    // failure_message is handed to zvabort when a matrix is not provided.
-    explicit CallMatrices(const char *failure_message) : failure_message_(failure_message) {}
+    // stub (the stub's __func__) is refused with reason when a matrix is not
+    // provided.
+    explicit CallMatrices(const char *stub, const char *reason = "out of memory")
+        : stub_(stub), reason_(reason) {}
 
     ~CallMatrices() {
         for (std::size_t k = 0; k < count_; ++k) {
@@ -46,7 +49,7 @@ public:
     // True when every matrix asked for was provided.  Otherwise the failure
     // is reported, and the core must not be called.
     bool provided_or_reported() const {
-        if (!provided_) zvabort(failure_message_);
+        if (!provided_) zvrefuse(stub_, reason_);
         return provided_;
     }
 
@@ -63,7 +66,8 @@ private:
         return rows;
     }
 
-    const char *failure_message_;
+    const char *stub_;
+    const char *reason_;
     Made made_[3] = {};  // no stub hands the core more than three
     std::size_t count_ = 0;
     bool provided_ = true;

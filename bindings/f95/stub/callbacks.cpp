@@ -114,10 +114,13 @@ ZvMapForm map_form_for_core(const char *caller) {
 
 bool refused_inside_callback(const char *procedure, std::size_t length) {
     if (running_callback == nullptr) return false;
-    char message[160];
-    std::snprintf(message, sizeof message, "%.*s: called from inside %s",
-                  static_cast<int>(std::min<std::size_t>(length, 64)), procedure, running_callback);
-    zvabort(message);
+    // The name may come from Fortran, without a NUL.
+    char name[65];
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(std::min<std::size_t>(length, 64)),
+                  procedure);
+    char reason[96];
+    std::snprintf(reason, sizeof reason, "called from inside %s", running_callback);
+    zvrefuse(name, reason);
     return true;
 }
 

@@ -26,13 +26,6 @@ struct Bounds {
     const double *xmin, *xmax, *ymin, *ymax, *zmin, *zmax, *valuemin, *valuemax;
 };
 
-// "stub: reason", told to the core through zvabort.
-void refuse(const char *stub, const char *reason) {
-    char message[160];
-    std::snprintf(message, sizeof message, "%s: %s", stub, reason);
-    zvabort(message);
-}
-
 // The corner count of extent cells, extent + 1 (or the leading dimension of
 // the corner matrices, one more than the data's), computed in 64 bits; false,
 // after refusing the call, when the core's int cannot hold it.
@@ -42,7 +35,8 @@ bool one_more(const char *stub, const char *name, int extent, int &more) {
         char reason[96];
         std::snprintf(reason, sizeof reason, "%s is %d; %s + 1 is more than the core can count",
                       name, extent, name);
-        refuse(stub, reason);
+        zvrefuse(stub, reason);
+        more = 0;
         return false;
     }
     more = static_cast<int>(wide);
@@ -63,7 +57,7 @@ ZV_EXPORT void zvimagef95_(const double *z, const int *nx, const int *ny, const 
                            const double *xmax, const double *ymin, const double *ymax,
                            const double *zmin, const double *zmax, const double *dxmin,
                            const double *dxmax, const double *dymin, const double *dymax) {
-    CallMatrices matrices("ZVIMAGE: Out of memory");
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *nx);
     if (!matrices.provided_or_reported()) return;
     c_zvimage(data, *nx, *ny, *xmin, *xmax, *ymin, *ymax, *zmin, *zmax, *dxmin, *dxmax, *dymin,
@@ -76,7 +70,7 @@ ZV_EXPORT void zvimagefr07_(const double *z, const int *nx, const int *ny, const
                             const double *xmax, const double *ymin, const double *ymax,
                             const double *zmin, const double *zmax, const double *valuemin,
                             const double *valuemax, const int *ld) {
-    CallMatrices matrices("ZVIMAGEFR07: Out of memory");
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr0,
             nullptr);
@@ -91,7 +85,7 @@ ZV_EXPORT void zvimagefr17_(const double *z, const int *nx, const int *ny, const
                             const int *ld) {
     int cx, cy;
     if (!one_more("zvimagefr17", "nx", *nx, cx) || !one_more("zvimagefr17", "ny", *ny, cy)) return;
-    CallMatrices matrices("ZVIMAGEFR17: Out of memory");
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     ZvCoordGrid corners{xg, yg, nullptr, cx, cy};
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax}, zvtr1,
@@ -110,7 +104,7 @@ ZV_EXPORT void zvimagefr27_(const double *z, const int *nx, const int *ny, const
         !one_more("zvimagefr27", "ld", *ld, cld)) {
         return;
     }
-    CallMatrices matrices("ZVIMAGEFR27: Out of memory");
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     const double *const *x = matrices.copy(xg, cx, cy, cld);
     const double *const *y = matrices.copy(yg, cx, cy, cld);
@@ -124,7 +118,7 @@ ZV_EXPORT void zvimagefr7_(const double *z, const int *nx, const int *ny, const 
                            const double *xmax, const double *ymin, const double *ymax,
                            const double *zmin, const double *zmax, const double *valuemin,
                            const double *valuemax, const double *tr, const int *ld) {
-    CallMatrices matrices("ZVIMAGEFR7: Out of memory");
+    CallMatrices matrices(__func__);
     const double *const *data = matrices.copy(z, *nx, *ny, *ld);
     imagefr(matrices, data, nx, ny, {xmin, xmax, ymin, ymax, zmin, zmax, valuemin, valuemax},
             zvstub::zvtr_affine, zvstub::coefficients(tr));
@@ -138,7 +132,7 @@ ZV_EXPORT void zvimagefr7_(const double *z, const int *nx, const int *ny, const 
 ZV_EXPORT void zvgriddataf95_(const double *x, const double *y, const double *z, const int *npts,
                               const double *xg, const int *gx, const double *yg, const int *gy,
                               double *result, const int *type, const double *data) {
-    CallMatrices matrices("ZVGRIDDATA: Out of memory");
+    CallMatrices matrices(__func__);
     double **grid = matrices.blank(*gx, *gy);
     if (!matrices.provided_or_reported()) return;
     c_zvgriddata(x, y, z, *npts, xg, *gx, yg, *gy, grid, *type, *data);

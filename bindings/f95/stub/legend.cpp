@@ -77,17 +77,16 @@ public:
     ConsumedSlots(const ConsumedSlots &) = delete;
     ConsumedSlots &operator=(const ConsumedSlots &) = delete;
 
-    // True when both slots hold a converted text array; otherwise reports
-    // the first empty one through zvabort in the name of the stub.
+    // True when both slots hold a converted text array; otherwise refuses
+    // the stub (its __func__), naming the first empty slot.
     bool filled(const char *stub) const {
         const int empty = first_.strings == nullptr    ? first_number_
                           : second_.strings == nullptr ? second_number_
                                                        : 0;
         if (empty == 0) return true;
-        char message[80];
-        std::snprintf(message, sizeof message, "%s: no converted text array in slot %d", stub,
-                      empty);
-        zvabort(message);
+        char reason[48];
+        std::snprintf(reason, sizeof reason, "no converted text array in slot %d", empty);
+        zvrefuse(stub, reason);
         return false;
     }
 
@@ -153,7 +152,7 @@ ZV_EXPORT void zvlegend07_cnv_text_(const int *id, const int *n, const char *tex
     TextArray converted;
     if (!convert(text, size_of(*n), length, converted)) {
         if (known_slot) release(text_slots[slot - 1]);
-        zvabort("zvlegend07_cnv_text_: out of memory");
+        zvrefuse(__func__, "out of memory");
         return;
     }
     if (!known_slot) {
@@ -179,7 +178,7 @@ ZV_EXPORT void zvlegend07_(double *width, double *height, const int *option, con
                            const double *line_widths, const int *symbol_colours,
                            const double *symbol_scales, const int *symbol_numbers) {
     const ConsumedSlots texts(1, 2);
-    if (!texts.filled("zvlegend07_")) return;
+    if (!texts.filled(__func__)) return;
     c_zvlegend(width, height, *option, *position, *x, *y, *plot_width, *bg_colour, *bb_colour,
                *bb_style, *nrow, *ncolumn, *nlegend, entry_options, *text_offset, *text_scale,
                *text_spacing, *text_justification, text_colours, texts.first(), box_colours,
@@ -202,9 +201,9 @@ ZV_EXPORT void zvcolorbar07_(double *width, double *height, const int *option,
     // Declared first so that it is released last, after the two slots.
     ValueGroups groups;
     const ConsumedSlots texts(3, 4);
-    if (!texts.filled("zvcolorbar07_")) return;
+    if (!texts.filled(__func__)) return;
     if (!groups.fill(*naxes, nvalues, values)) {
-        zvabort("zvcolorbar07_: out of memory");
+        zvrefuse(__func__, "out of memory");
         return;
     }
     c_zvcolorbar(width, height, *option, *position, *x, *y, *x_length, *y_length, *bg_colour,

@@ -17,12 +17,12 @@ using zvmatrix::CallMatrices;
 // The row-pointer copies of one call: the data, and for 27_ the coordinate
 // matrices, read with the data's extents and leading dimension.
 struct Copies {
-    Copies(const char *failure_message, const double *z, int nx, int ny, int ld)
-        : matrices(failure_message), data(matrices.copy(z, nx, ny, ld)) {}
+    Copies(const char *stub, const double *z, int nx, int ny, int ld)
+        : matrices(stub), data(matrices.copy(z, nx, ny, ld)) {}
 
-    Copies(const char *failure_message, const double *z, const double *xg, const double *yg, int nx,
-           int ny, int ld)
-        : Copies(failure_message, z, nx, ny, ld) {
+    Copies(const char *stub, const double *z, const double *xg, const double *yg, int nx, int ny,
+           int ld)
+        : Copies(stub, z, nx, ny, ld) {
         coordinates = {matrices.copy(xg, nx, ny, ld), matrices.copy(yg, nx, ny, ld), nullptr, nx,
                        ny};
     }
@@ -43,8 +43,8 @@ struct Range {
     const double *max_width;
 };
 
-// Each stub names itself in the message of a matrix the core could not
-// provide, as in "ZVSHADE27: Out of memory": then nothing is drawn.
+// Each stub (its __func__) is refused when the core could not provide a
+// matrix, as in "zvshade27: out of memory": then nothing is drawn.
 void shade(const Copies &copies, const int *nx, const int *ny, const Range &r, int rectangular,
            ZvTransform transform, void *transform_data) {
     if (!copies.matrices.provided_or_reported()) return;
@@ -84,7 +84,7 @@ ZV_EXPORT void zvshade07_(const double *z, const int *nx, const int *ny, const v
                           const double *shade_width, const int *min_colour,
                           const double *min_width, const int *max_colour, const double *max_width,
                           const int *ld) {
-    const Copies copies("ZVSHADE07: Out of memory", z, *nx, *ny, *ld);
+    const Copies copies(__func__, z, *nx, *ny, *ld);
     shade(copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
@@ -98,7 +98,7 @@ ZV_EXPORT void zvshade17_(const double *z, const int *nx, const int *ny, const v
                           const double *shade_width, const int *min_colour,
                           const double *min_width, const int *max_colour, const double *max_width,
                           const double *xg, const double *yg, const int *ld) {
-    const Copies copies("ZVSHADE17: Out of memory", z, *nx, *ny, *ld);
+    const Copies copies(__func__, z, *nx, *ny, *ld);
     ZvCoordGrid coordinates{xg, yg, nullptr, *nx, *ny};
     shade(copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
@@ -113,7 +113,7 @@ ZV_EXPORT void zvshade27_(const double *z, const int *nx, const int *ny, const v
                           const double *shade_width, const int *min_colour,
                           const double *min_width, const int *max_colour, const double *max_width,
                           const double *xg, const double *yg, const int *ld) {
-    const Copies copies("ZVSHADE27: Out of memory", z, xg, yg, *nx, *ny, *ld);
+    const Copies copies(__func__, z, xg, yg, *nx, *ny, *ld);
     ZvCoordGrid2 coordinates = copies.coordinates;
     shade(copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
@@ -128,7 +128,7 @@ ZV_EXPORT void zvshade7_(const double *z, const int *nx, const int *ny, const vo
                          const double *shade_width, const int *min_colour, const double *min_width,
                          const int *max_colour, const double *max_width, const double *tr,
                          const int *ld) {
-    const Copies copies("ZVSHADE7: Out of memory", z, *nx, *ny, *ld);
+    const Copies copies(__func__, z, *nx, *ny, *ld);
     shade(copies, nx, ny,
           {xmin, xmax, ymin, ymax, shade_min, shade_max, shade_cmap, shade_colour, shade_width,
            min_colour, min_width, max_colour, max_width},
@@ -144,7 +144,7 @@ ZV_EXPORT void zvshades07_(const double *z, const int *nx, const int *ny,
                            const int *nlevels, const double *fill_width,
                            const int *contour_colour, const double *contour_width, const int *ld,
                            const int *rectangular) {
-    const Copies copies("ZVSHADES07: Out of memory", z, *nx, *ny, *ld);
+    const Copies copies(__func__, z, *nx, *ny, *ld);
     shades(copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, nullptr, nullptr);
@@ -157,7 +157,7 @@ ZV_EXPORT void zvshades17_(const double *z, const int *nx, const int *ny,
                            const int *contour_colour, const double *contour_width,
                            const double *xg, const double *yg, const int *ld,
                            const int *rectangular) {
-    const Copies copies("ZVSHADES17: Out of memory", z, *nx, *ny, *ld);
+    const Copies copies(__func__, z, *nx, *ny, *ld);
     ZvCoordGrid coordinates{xg, yg, nullptr, *nx, *ny};
     shades(copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
@@ -171,7 +171,7 @@ ZV_EXPORT void zvshades27_(const double *z, const int *nx, const int *ny,
                            const int *contour_colour, const double *contour_width,
                            const double *xg, const double *yg, const int *ld,
                            const int *rectangular) {
-    const Copies copies("ZVSHADES27: Out of memory", z, xg, yg, *nx, *ny, *ld);
+    const Copies copies(__func__, z, xg, yg, *nx, *ny, *ld);
     ZvCoordGrid2 coordinates = copies.coordinates;
     shades(copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
@@ -184,7 +184,7 @@ ZV_EXPORT void zvshades7_(const double *z, const int *nx, const int *ny,
                           const int *nlevels, const double *fill_width, const int *contour_colour,
                           const double *contour_width, const double *tr, const int *ld,
                           const int *rectangular) {
-    const Copies copies("ZVSHADES7: Out of memory", z, *nx, *ny, *ld);
+    const Copies copies(__func__, z, *nx, *ny, *ld);
     shades(copies, nx, ny,
            {xmin, xmax, ymin, ymax, levels, nlevels, fill_width, contour_colour, contour_width},
            rectangular, zvstub::zvtr_affine, zvstub::coefficients(tr));

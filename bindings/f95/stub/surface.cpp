@@ -30,12 +30,12 @@ struct NoLevels {
 
 // One c_zvot3dc call over a row-pointer copy of z.  The option word and
 // the level count come by address, so that a stub can hand in its own.  A
-// copy the core cannot provide is reported with failure_message, as in
-// "ZVMESH: Out of memory", and nothing is drawn.
-void zvot3dc_transpose(const char *failure_message, const double *x, const double *y,
-                       const double *z, const int *nx, const int *ny, const int *option,
-                       const double *levels, const int *nlevels, const int *ld) {
-    zvmatrix::CallMatrices matrices(failure_message);
+// copy the core cannot provide refuses the stub (its __func__), as in
+// "zvmeshf95: out of memory", and nothing is drawn.
+void zvot3dc_transpose(const char *stub, const double *x, const double *y, const double *z,
+                       const int *nx, const int *ny, const int *option, const double *levels,
+                       const int *nlevels, const int *ld) {
+    zvmatrix::CallMatrices matrices(stub);
     const double *const *rows = matrices.copy(z, *nx, *ny, *ld);
     if (!matrices.provided_or_reported()) return;
     c_zvot3dc(x, y, rows, *nx, *ny, *option, levels, *nlevels);
@@ -97,14 +97,14 @@ bool surf3d_with_checked_rows(const double *x, const double *y, const double *z,
 ZV_EXPORT void zvot3dcf95_(const double *x, const double *y, const double *z, const int *nx,
                            const int *ny, const int *option, const double *levels,
                            const int *nlevels, const int *ld) {
-    zvot3dc_transpose("ZVOT3DC: Out of memory", x, y, z, nx, ny, option, levels, nlevels, ld);
+    zvot3dc_transpose(__func__, x, y, z, nx, ny, option, levels, nlevels, ld);
 }
 
 ZV_EXPORT void zvmeshcf95_(const double *x, const double *y, const double *z, const int *nx,
                            const int *ny, const int *option, const double *levels,
                            const int *nlevels, const int *ld) {
     const int mesh_option = *option | mesh_bit;
-    zvot3dc_transpose("ZVMESHC: Out of memory", x, y, z, nx, ny, &mesh_option, levels, nlevels, ld);
+    zvot3dc_transpose(__func__, x, y, z, nx, ny, &mesh_option, levels, nlevels, ld);
 }
 
 // x, y, z, nx, ny, option word, ld.
@@ -112,7 +112,7 @@ ZV_EXPORT void zvmeshf95_(const double *x, const double *y, const double *z, con
                           const int *ny, const int *option, const int *ld) {
     const int mesh_option = *option | mesh_bit;
     const NoLevels none;
-    zvot3dc_transpose("ZVMESH: Out of memory", x, y, z, nx, ny, &mesh_option, &none.level,
+    zvot3dc_transpose(__func__, x, y, z, nx, ny, &mesh_option, &none.level,
                       &none.count, ld);
 }
 
@@ -121,7 +121,7 @@ ZV_EXPORT void zvot3df95_(const double *x, const double *y, const double *z, con
                           const int *ny, const int *option, const int *flag, const int *ld) {
     const int flagged_option = *flag != 0 ? *option | flag_bit : *option;
     const NoLevels none;
-    zvot3dc_transpose("ZVOT3D: Out of memory", x, y, z, nx, ny, &flagged_option, &none.level,
+    zvot3dc_transpose(__func__, x, y, z, nx, ny, &flagged_option, &none.level,
                       &none.count, ld);
 }
 
@@ -129,7 +129,8 @@ ZV_EXPORT void zvot3df95_(const double *x, const double *y, const double *z, con
 ZV_EXPORT void zvsurf3df95_(const double *x, const double *y, const double *z, const int *nx,
                             const int *ny, const int *option, const double *levels,
                             const int *nlevels, const int *ld) {
+    // The one refusal of the stubs whose text is fixed, name and all.
     if (!surf3d_with_checked_rows(x, y, z, *nx, *ny, *option, levels, *nlevels, *ld)) {
-        zvabort("ZVSURF3D: Out of memory");
+        zvrefuse("ZVSURF3D", "Out of memory");
     }
 }

@@ -99,6 +99,8 @@ contains
             call zvstripc(id, 'bcnst', 'bcnstv', 0.0_dp, 10.0_dp, 0.3_dp, -1.0_dp, 1.0_dp, &
                           0.0_dp, 0.0_dp, .true., .false., 1, 3, pens, pens, legends, 't', &
                           'y', 'strip chart')
+        case (28)
+            call zvline(x, y(1:5))
         case default
             called = 0
         end select

@@ -1,10 +1,10 @@
 // The module procedures that must make no heap allocation at all: a
-// contiguous zvline, contiguous contour calls and every procedure that
-// hands the core text through the text buffers (the text procedures, text
-// at points, the map procedures and the strip chart).  This program defines
-// every core entry point itself, as a function that does nothing, so the
-// stand-in core (which allocates to record) is never reached and every
-// allocation counted belongs to the module or the stub layer.
+// contiguous zvline, contiguous contour calls, every procedure that hands
+// the core text through the text buffers (the text procedures, text at
+// points, the map procedures and the strip chart), and a refusal.  This
+// program defines every core entry point itself, as a function that does
+// nothing, so the stand-in core (which allocates to record) is never reached
+// and every allocation counted belongs to the module or the stub layer.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -22,6 +22,7 @@ const char *const procedures[] = {
     "zvtimefmt", "zvsfnam", "zvsdev", "zvspal0", "zvabort", "zvspal1", "zvstart", "zvsetopt",
     "zvlab", "zvptex", "zvptex3", "zvmtex", "zvmtex3", "zvbox", "zvaxes", "zvbox3", "zvgver",
     "zvgfnam", "zvgdev", "zvmap1", "zvmap2", "zvstring", "zvstring3", "zvstripc",
+    "zvline, refused: y is short",
 };
 constexpr int procedure_count = static_cast<int>(std::size(procedures));
 

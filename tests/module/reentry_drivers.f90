@@ -19,11 +19,13 @@ contains
         real(kind=dp), dimension(n), intent(inout) :: x, y
         real(kind=dp), dimension(2, 2) :: z
         real(kind=dp), dimension(2) :: line
+        real(kind=dp), dimension(1) :: short_line
 
         x = 2 * x
         y = y + 100
         z = 1
         line = (/ 0.5_dp, 1.5_dp /)
+        short_line = 0.5_dp
         select case (inner_call)
         case (1)
             call zvmap2('overwrites', 0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp)
@@ -39,6 +41,8 @@ contains
             call zvline(line, line)
         case (7)
             call zvcol0(3)
+        case (8)
+            call zvline(line, short_line)
         end select
     end subroutine reentering_map_form
 

@@ -2,8 +2,10 @@
 // zvmeridians1.  Calls that would fill a text buffer, change a slot or hand
 // the core a matrix are refused, each through one zvabort, and leave the
 // outer call as it was: its text, and its map form, which runs to its end.
-// Calls of plain scalars and simple arrays go through.  (The stand-in logs
-// only the zvabort of what reaches it from inside a map form.)
+// Calls of plain scalars and simple arrays go through, and one refused for
+// its own reason says so, once, with the outer call's text left intact.
+// (The stand-in logs only the zvabort of what reaches it from inside a map
+// form.)
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -20,7 +22,7 @@ namespace {
 struct ReentryCase {
     int outer;            // 1 zvmap1, 2 zvmeridians1
     int inner;            // the call the map form makes, see reentry_drivers.f90
-    const char *message;  // null when the inner call is allowed
+    const char *message;  // null when the inner call is allowed and sound
 };
 
 void PrintTo(const ReentryCase &c, std::ostream *out) {
@@ -37,6 +39,8 @@ const ReentryCase reentry_cases[] = {
     {2, 2, "zvlab: called from inside zvmeridians1's map form"},
     {1, 6, nullptr},
     {1, 7, nullptr},
+    {1, 8, "zvline: y has 1 element, x has 2"},
+    {2, 8, "zvline: y has 1 element, x has 2"},
 };
 
 class ReentryFromAMapForm : public testing::TestWithParam<ReentryCase> {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 
 #include "core.h"
 #include "fortran.h"
@@ -91,14 +90,14 @@ void zvmapform_bridge(int n, double *x, double *y) {
 
 // name is the stub as the program calls it, for the refusal of a call from
 // inside a callback.
-void unregister_label(const char *name) {
-    if (zvstub::refused_inside_callback(name, std::strlen(name))) return;
+void unregister_label(std::string_view name) {
+    if (zvstub::refused_inside_callback(name)) return;
     zvlabel_proc = nullptr;
     c_zvslabelfunc(nullptr, nullptr);
 }
 
-void unregister_transform(const char *name) {
-    if (zvstub::refused_inside_callback(name, std::strlen(name))) return;
+void unregister_transform(std::string_view name) {
+    if (zvstub::refused_inside_callback(name)) return;
     zvtransform_proc = nullptr;
     c_zvstransform(nullptr, nullptr);
 }
@@ -129,7 +128,7 @@ bool refused_inside_callback(const char *procedure, std::size_t length) {
 // Label procedure.  The slot is written before the core call; registering
 // again replaces the procedure and leaves the bridge registered.
 ZV_EXPORT void zvslabelfunc_on_(FortranLabelProc label) {
-    if (zvstub::refused_inside_callback("zvslabelfunc_on", 15)) return;
+    if (zvstub::refused_inside_callback("zvslabelfunc_on")) return;
     zvlabel_proc = label;
     c_zvslabelfunc(zvlabel_bridge, nullptr);
 }
@@ -142,7 +141,7 @@ ZV_EXPORT void zvslabelfunc_none__(void) { zvslabelfunc_none_(); }
 
 // Transform procedure.
 ZV_EXPORT void zvstransform1_(FortranTransformProc transform) {
-    if (zvstub::refused_inside_callback("zvstransform1", 13)) return;
+    if (zvstub::refused_inside_callback("zvstransform1")) return;
     zvtransform_proc = transform;
     c_zvstransform(zvtransform_bridge, nullptr);
 }
@@ -153,11 +152,11 @@ ZV_EXPORT void zvstransform3_(void) { unregister_transform("zvstransform3"); }
 // Map-form procedure: the slot alone is the state, read by the map stubs at
 // every call; nothing reaches the core here.
 ZV_EXPORT void zvsetmapformc_(FortranMapFormProc map_form) {
-    if (zvstub::refused_inside_callback("zvsetmapformc", 13)) return;
+    if (zvstub::refused_inside_callback("zvsetmapformc")) return;
     zvmapform_proc = map_form;
 }
 ZV_EXPORT void zvclearmapformc_(void) {
-    if (zvstub::refused_inside_callback("zvclearmapformc", 15)) return;
+    if (zvstub::refused_inside_callback("zvclearmapformc")) return;
     zvmapform_proc = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #define ZEVRIX_STUB_CALLBACKS_H
 
 #include <cstddef>
+#include <string_view>
 
 #include "core.h"
 
@@ -19,6 +20,11 @@ ZvMapForm map_form_for_core(const char *caller);
 // program's procedures: a binding call made from there must not touch the
 // slots, text buffers or matrices of the call the core is inside.
 bool refused_inside_callback(const char *procedure, std::size_t length);
+
+// The same for a procedure named by a string literal: no length to count.
+inline bool refused_inside_callback(std::string_view procedure) {
+    return refused_inside_callback(procedure.data(), procedure.size());
+}
 
 }  // namespace zvstub
 

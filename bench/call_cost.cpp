@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // What a call of the binding costs beside the direct call of the core: a
 // contiguous and a strided zvline, zvlab, zvstripc, zvmap2 and a contiguous
 // and a strided contour, with the goals for them.  A strided section is also

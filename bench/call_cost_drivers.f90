@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! The calls whose cost zvbench prints, each in a procedure of its own that
 ! C++ calls once per iteration: the binding's procedures, the same work done
 ! with a direct bind(C) call of the core, and the caller's own copy of a

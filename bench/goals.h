@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The goals the benchmarks are judged by, printed at the end of a run: each
 // measured value beside its limit, and whether it is met or by how much it
 // is missed.

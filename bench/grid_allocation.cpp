@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The one real work of the benchmarks' null core: row-pointer matrices,
 // which the shade, image and surface stubs fill, in one block as a core
 // allocates them.

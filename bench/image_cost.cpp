@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // What an image, a shade and a gridding call of 1024 x 1024 reals cost
 // beside their physical floor: each stub copies the whole matrix once (the
 // image and the shade into a row-pointer matrix it allocates, the gridding

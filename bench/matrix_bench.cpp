@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The Fortran-matrix -> row-pointer conversion of the stub layer beside its
 // physical floor, memcpy of the same bytes, and beside the straightforward
 // loop (i outer, j inner), for each shape, with rows that start on a cache

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The soak: 10^6 rounds of each family's module procedures (see
 // soak_drivers.f90), with the process's resident memory and its live heap
 // blocks read before and after and printed beside the time.  A round that

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! One round of each family's module procedures for the soak, each round a
 ! procedure of its own that C++ calls 10**6 times: every array a strided or
 ! reversed section, so that GNU Fortran makes and releases a copy for each,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Registration of the calls that zevrix_bench measures, and the summary it
 // prints after Google Benchmark's own report: per call, the median time of
 // five repetitions, its ratio to each baseline named, and the heap

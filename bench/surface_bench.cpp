@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // What the 3-D surface stubs cost at 1024 x 1024 beside memcpy of the same
 // 8 MiB: zvot3dcf95_ copies z into a matrix from the core's zvAlloc2dGrid,
 // zvsurf3df95_ into a row array and 1024 rows of its own.  Both transpose,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit ARM Linux with Debian's GNU cross compilers
 # (gcc-, g++- and gfortran-aarch64-linux-gnu).  The tests run under
 # qemu-aarch64 (qemu-user), which takes the target's loader and libraries

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # The flags of each build type for LLVM Flang, which CMake 3.25 leaves
 # without any: its Release and RelWithDebInfo builds would compile Fortran
 # at -O0.  Read as the Fortran rules override, once the compiler is known and

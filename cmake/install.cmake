@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Installing the binding: the libraries, their module files beside the
 # headers, a CMake package and a pkg-config file, so that a program's build
 # says find_package(zevrix-f95) and links zevrix::f95, or asks

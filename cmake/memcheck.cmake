@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # The memcheck label: every test program and example run whole under
 # valgrind's memcheck, which fails the test on any memory error and on any
 # definitely lost block.  Not in the sanitizer build (the two cannot share a

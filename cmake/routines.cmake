@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # The routine reference docs/routines.md, made from the Fortran declarations
 # of the module procedures, of the stub interfaces and of zvparseopts:
 #

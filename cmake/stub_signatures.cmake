@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # The C++ signatures of the exported stubs, and the comparison of a Fortran
 # interface with the signature of the stub it declares.  Included by
 # routines.cmake, which reads the Fortran side.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DMANIFEST=<build tree>/install_manifest.txt -P uninstall.cmake
 # Removes every file the last installation from the build tree installed
 # (with the DESTDIR it was given).  Directories stay: others may share them.

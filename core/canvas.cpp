@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Pages, sub-pages, coordinates and the drawing primitives of the renderer.
 #include "canvas.h"
 

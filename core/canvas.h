@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The renderer's drawing surface: a stream of pages, each written to a PNG or
 // SVG file when it ends, or all of them to one PDF file, divided into sub-pages; the viewport and window of
 // the current sub-page; the pen (colour, width, dashes) and the sizes of

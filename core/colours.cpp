@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Colour maps 0 and 1 and the HLS conversion.
 #include "colours.h"
 

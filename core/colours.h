@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The renderer's two colour maps: map 0 of indexed colours (index 0 is the
 // background) and map 1, a continuous map read at positions from 0 to 1.
 #ifndef ZEVRIX_CORE_COLOURS_H

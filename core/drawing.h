@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The one seam between the recorder and the renderer.  The recorder hands
 // every call it logs to draw(), while the call is still being made: its
 // addresses are valid, and the core counts as busy, so whatever the renderer

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Entry points of the stand-in core for text, callbacks and the plot
 // families that take matrices, records and functions.
 #include <algorithm>

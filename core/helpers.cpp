@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The core's own helpers that really work: row-pointer matrices, the grid
 // reader and the coordinate transforms.
 #include <algorithm>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DHEADER=<core.h> -DOUTPUT=<file> -P parameter_names.cmake
 # Writes, for every function core.h declares, one initializer line
 #   {"c_zvline", {"n", "x", "y"}},

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Internal to the stand-in core: building the recorded values and appending
 // calls to the log.  Every builder copies what it needs at once and never
 // reads through a null address.

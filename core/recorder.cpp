@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The log, the replies and the readable trace of the stand-in core.
 #include <algorithm>
 #include <cerrno>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Test interface of the stand-in core library: read and clear the log of
 // calls that reached the core, set what the core answers, and make the core
 // call the callbacks that were registered with it.

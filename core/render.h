@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Internal to the renderer: its state, the readers of a logged call's
 // arguments, and the plots over grids (render_grids.cpp).  The renderer
 // sees the core only through the calls of recorder.h.

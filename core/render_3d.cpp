@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The 3-D calls: the world and view of c_zvw3d, the 3-D box, lines, points
 // and polygons, and the surfaces over a grid.  A surface hides what lies
 // behind it because its cells are drawn from the farthest to the nearest.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The plots over grids: contours by marching squares, vector arrows, shaded
 // ranges and images.  Grid positions (i, j), counted from 0, go through the
 // transform handed over with the call to world coordinates.

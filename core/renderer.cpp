@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The renderer: reads each logged call the plain way its name and arguments
 // suggest and draws it on the canvas.  How each call is read is written down
 // in DRAWING.md.  Calls it has no reading for are left alone.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Entry points of the stand-in core that take scalars and plain arrays:
 // each records its arguments; getters write their replies.
 #include "record.h"

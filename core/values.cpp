@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Snapshots of what reaches the stand-in core, taken during the call.
 #include <cstring>
 #include <string>

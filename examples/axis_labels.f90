@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Air temperature over one day, with axis labels written by the program: the
 ! hours as clock times and the temperatures with their unit.  The warmest
 ! reading is marked with a note beside it, and the station named in the right

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Contours of one field with each choice of coordinates, one sub-page each:
 ! grid positions (zvcontour_0), a coordinate per column and per row
 ! (zvcontour_1), a coordinate pair per grid point (zvcontour_2) and an affine

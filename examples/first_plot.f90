@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! What a first program draws, page by page: a parabola through every second
 ! sample (the module procedure zvline takes array sections) and the sample
 ! points (a stub with an explicit count); contours of a matrix built from the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # What the examples left in the gallery directory, one block per example:
 # its pictures (and PDF file), the size of its trace and what it printed; then how to run
 # one by hand.

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! The diffraction pattern of a square aperture, its intensity on a
 ! logarithmic scale, as a grey image (zvimage),
 ! then the same intensities turned by 30 degrees through an affine map of

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! The response of a damped oscillator driven at three damping ratios, with a
 ! legend naming each curve (zvlegend_2); beside it the gain in decibels over
 ! frequency and damping, shaded between levels, with a colour bar of those

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! A damped pendulum: the model as a line with its envelope dashed, the
 ! measured angles as circles with error bars, and beside it a histogram of
 ! how far the measurements fall from the model.  Two sub-pages side by side

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! The world in a sinusoidal projection: the map outline and meridians drawn
 ! through a map form of the program's own (zvmap1, zvmeridians1), the globe's
 ! edge, and the great-circle route from Lisbon to Tokyo sampled and drawn

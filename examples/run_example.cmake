@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Runs one example in the gallery directory, as a user runs it by hand there:
 # its trace goes to <name>.trace and whatever it prints to <name>.txt,
 # beside the pictures it draws (<name>.png, <name>-2.png, ..., and

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! A wave pattern shaded between levels from blue through white to red, with
 ! the level contours drawn over it in black (zvshades_multiple_1 on the
 ! field's own coordinates); beside it the one region above 0.5 picked out in

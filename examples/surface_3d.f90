@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! A ripple spreading from a stone dropped in a pond, as a surface seen from
 ! 35 degrees above the water and turned 40 degrees, coloured by height, with
 ! three contour levels on it and below it (zvsurf3d), in a 3-D box with

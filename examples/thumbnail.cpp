@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The README's gallery thumbnails: an example's first page shown small.
 //
 //   gallery_thumbnail write PAGE THUMBNAIL   writes THUMBNAIL from PAGE

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! The module procedures whose array checks the array_checks target drives.
 ! Array argument k of a call is a section with step steps(k) in each
 ! direction of a block at bases(k) that holds exactly the elements the

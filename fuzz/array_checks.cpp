@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The module layer's length and shape checks, driven with random extents,
 // steps and counts, including counts and products of extents beyond 2^31.
 // Every array is a section of a heap block holding exactly the elements the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // What a fuzz target does when the code under test breaks a promise: say
 // which, and abort, so that libFuzzer keeps the input that broke it.
 #ifndef ZEVRIX_FUZZ_INVARIANT_H

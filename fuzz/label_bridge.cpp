@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The label bridge as the core calls it: any length, any label a procedure
 // leaves.  The label buffer is a heap block of exactly the length the core
 // declares, so a byte written past it is caught; after the call it must hold

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // zvlegend07_cnv_text_ with any slot, count, element length and bytes, then
 // the stub that consumes the slot: the legend for slots 1 and 2, the colour
 // bar for 3 and 4.  The caller's block is a heap block of exactly n elements

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // zvparseopts7_ with any count and any element length, over a block that
 // holds count texts that far apart, each NUL-terminated within its element.
 // A count above 20, or an element length not positive with a positive count,

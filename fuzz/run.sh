@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang and runs each for a bounded time, from
 # its committed seeds.  Not part of CI.
 #

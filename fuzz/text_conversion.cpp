@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The module layer's two text conversions, zvstrf2c and zvstrc2f, called
 // through their module symbols as GNU Fortran calls them: source, destination,
 // then the two hidden lengths by value.  Source and destination are heap

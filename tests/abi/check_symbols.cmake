@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt -DIMPORTS=list.txt [-DNM=nm]
 #              -P check_symbols.cmake
 # EXPORTS lists every symbol the library must export, no more and no fewer;

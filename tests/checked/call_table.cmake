@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # The call table (call_table.txt): every interface of zevrix_checked called
 # once, and the line each call leaves in the stand-in core's trace.
 #

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Calls every interface of zevrix_checked once, with literals and variables
 ! of the kinds its reference gives and text as character: the statements,
 ! one per row of call_table.txt, are included from call_table_calls.inc.

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers of the checked module: the calls that rejected_calls.F90 gets
 ! refused, written with the right kinds, each generic name called beside
 ! the specific form it should resolve to, and text stubs called with the

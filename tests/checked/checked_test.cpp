@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The checked module from real Fortran: the calls it refuses to compile go
 // through unchanged when written with the right kinds, and each generic name
 // reaches the core exactly as the specific form it stands for.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Compiles SOURCE (a free-form Fortran source run through the preprocessor
 # with -DCASE) against the module files in MODULES, and passes only when the
 # compiler refuses it with a message that matches EXPECTED.  FLAGS, if

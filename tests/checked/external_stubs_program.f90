@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! A program written before the checked module: it uses zevrix and declares
 ! the stubs it calls external, as a program without interfaces must for a
 ! function and may for a subroutine.

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Calls that the checked module makes the compiler refuse, one case per
 ! value of CASE: most would hand the core something other than what the
 ! stub reads.  The same calls with the right kinds are in checked_drivers.f90.

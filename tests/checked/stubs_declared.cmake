@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Every exported stub a program may call has an explicit interface in the
 # checked module and a row in the call table, or is on the README's list of
 # stubs left unchecked.  The stub names come from the ABI list, the README

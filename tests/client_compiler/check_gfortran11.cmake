@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DPROGRAM=<the program as this build compiled it> -DSOURCE=<its source>
 #              -DMODULE_DIR=<the build's module files> -DLIBRARY_DIR=<the build's libraries>
 #              -DWORK_DIR=<scratch> -P check_gfortran11.cmake

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The line through zero of a box: the x options' one is the line y = 0,
 // drawn when y = 0 lies in the window, the y options' one the line x = 0,
 // drawn when x = 0 does; whether the axis' own range holds 0 does not matter.

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Whole plots drawn through the binding into a PNG file, one driver per
 ! picture.  Each opens the png device on the file it is given, sets a
 ! viewport of 0.1 to 0.9 of the page both ways and ends the stream.

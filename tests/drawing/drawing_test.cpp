@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Plots drawn through the Fortran binding into pixels: contours land where
 // their transform puts them, a program's label procedure writes the axis
 // labels, and a strided section draws what its contiguous copy draws.

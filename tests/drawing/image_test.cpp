@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Images drawn by the stand-in core, called as the image stubs call it: a
 // row-pointer matrix whose element [0][0] is the lowest value, drawn red at
 // position 0 of map 1, and every other element blue.  The plain image puts

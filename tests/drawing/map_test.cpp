@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Maps drawn by the stand-in core: meridians go through the program's map
 // form point by point, so they curve where it bends them, and a map of
 // outlines, which the stand-in has no data for, says so once.

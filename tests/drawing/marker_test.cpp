@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Markers drawn by the stand-in core: every point code shows a marker a
 // reader can see, each code its own (0 and 6 are both the square), and a
 // legend reads its symbol texts as DRAWING.md says.

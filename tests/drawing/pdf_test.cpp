@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The pdf device: a stream of pages is one PDF file with a page for each
 // page of the stream, each of the stream's page size.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // A PNG file read back for its pixels, the page the drawing tests open, and
 // where their plots put a world point: every driver draws the window 0..10
 // by 0..10 into the viewport 0.1..0.9 by 0.1..0.9 of an 800 x 600 page.

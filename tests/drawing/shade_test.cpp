@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Shaded ranges drawn by the stand-in core, called as the shade stubs call
 // it: two ranges that meet along a diagonal, both red, leave no lighter seam
 // of the white page between them.

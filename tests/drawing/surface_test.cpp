@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // 3-D plots drawn by the stand-in core, called as the surface stubs call it.
 // Every scene puts the box 0..1 by 0..1 by 0..1 (unless it says otherwise)
 // on a base of 1.2 by 1 and a height of 0.8, seen from 30 degrees above and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DBUILD_DIR=... -DWORK_DIR=... (see install_steps.cmake)
 #              -DCMAKE_DIR=<package directory below the prefix>
 #              -DMODULE_DIR=<module file directory below the prefix>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DBUILD_DIR=... -DWORK_DIR=... (see install_steps.cmake)
 #              -P check_components.cmake
 # The components: Runtime holds exactly the shared libraries (with the

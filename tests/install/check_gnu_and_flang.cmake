@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DBUILD_DIR=... -DWORK_DIR=... (see install_steps.cmake)
 #              -DPROJECT_DIR=<this project's sources> -DBUILD_TYPE=<this build's type>
 #              -DSTATIC=<ZEVRIX_BUILD_STATIC> -P check_gnu_and_flang.cmake

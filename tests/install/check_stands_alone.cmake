@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DBUILD_DIR=... -DWORK_DIR=... (see install_steps.cmake)
 #              -DPKG_CONFIG_NAME=<the package's pkg-config name> -P check_stands_alone.cmake
 # The installation stands alone.  The build is installed into a prefix and,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Steps shared by the install checks (included with -P scripts).  Every
 # check is given BUILD_DIR (the build tree), WORK_DIR (its scratch
 # directory), SOURCE_DIR (the consumer project), GENERATOR (the build's

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Calls of the module procedures that must not allocate: contiguous arrays
 ! and constant texts, which the drivers pass without any conversion of their
 ! own, so that every allocation seen during a call is the binding's.

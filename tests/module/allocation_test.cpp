@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The module procedures that must make no heap allocation at all: a
 // contiguous zvline, contiguous contour calls, every procedure that hands
 // the core text through the text buffers (the text procedures, text at

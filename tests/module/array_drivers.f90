@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for the array procedures: each builds the sections and bounds of
 ! one scenario from storage that the C++ side owns, so that the test can
 ! compare the addresses and values the core received with that storage.

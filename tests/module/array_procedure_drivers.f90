@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for the simple array and colour-map procedures.
 ! drive_array_procedure calls one procedure, named by the C side, with
 ! arguments that follow one pattern, so that a single table on the C side

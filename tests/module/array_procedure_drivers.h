@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The Fortran drivers of the simple array and colour-map procedure tests, as
 // C sees them.
 #ifndef ZEVRIX_TESTS_MODULE_ARRAY_PROCEDURE_DRIVERS_H

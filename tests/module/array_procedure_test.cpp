@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The simple array and colour-map procedures called from Fortran: the count
 // from the first array alone, the stub reached, the arrays in place or as
 // copies, logicals as 0 or 1 through their own stride, results back.

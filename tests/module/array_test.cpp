@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Array adaptation, shown on zvline: counts from the first array's extent,
 // contiguous arrays in place, strided sections as contiguous copies that the
 // caller gets back untouched.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The contour and vector procedures called from Fortran: per transform
 // choice, what zvfcont and zvfvect received (the evaluator and the caller's
 // matrices behind it, extents and range, levels, the transform as probed and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DEXPECTED_STDERR=<line> [-DEMULATOR=<command>] -P expect_stderr.cmake
 #              <program> [arguments...]
 # Runs the program and passes when it exits with status 0 and writes exactly

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The image and gridding procedures called from Fortran: which stub each
 // calls, with which addresses (contiguous arrays in place, the scalars at
 // the caller's own addresses, counts and leading dimension from the data),

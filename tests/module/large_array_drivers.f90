@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for arrays of 2^31 elements and more, or of extents whose product
 ! is, laid over address space that nothing may read (the C side's
 ! unreadable span): each call must be refused before any element is read.

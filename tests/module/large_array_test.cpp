@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Counts and products of extents beyond the core's 4-byte integers.  The
 // arrays lie in address space that nothing may read, so a call that is not
 // refused before it reads them fails the test with a segmentation fault; a

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for the legend, colour-bar and strip-chart procedures.  Arguments
 ! follow one pattern, so that the C++ side can say what each must hand to the
 ! core: at argument position p an integer is 100 + p, a real p + 0.25, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The legend, colour-bar and strip-chart procedures called from Fortran:
 // every argument in its core position, the counts the _2 forms derive, the
 // character arrays converted with their own element lengths and only as far

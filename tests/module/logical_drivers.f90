@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for the logical conversions.  They are plain external procedures,
 ! called from C the way a Fortran program passes a logical, by reference, so
 ! that the storage behind it can hold any bit pattern.

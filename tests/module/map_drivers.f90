@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for the map procedures.  The map form that they register moves
 ! the core's points in a way that shows they were rewritten by Fortran.
 module map_drivers

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The Fortran drivers of the map procedure tests, as C sees them.  The map
 // form that the 1 forms register doubles every x and adds 100 to every y;
 // the reals passed are 1, 2, 3, ... in argument order.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The map procedures: the forms with a map form register it before the call
 // and leave it registered, the forms without one clear it, and the map text
 // travels in buffer 1.

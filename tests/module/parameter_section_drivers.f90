@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers that hand the array procedures strided sections of named
 ! constants.  A named constant lives in read-only storage, so a procedure
 ! that wrote its input sections back after the call would crash here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Strided sections of named constants through every array procedure: the
 // call returns (nothing is written back into read-only storage) and the core
 // receives the elements of the sections.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // What zvparseopts handed the stand-in core, compared with the command line
 // that the kernel keeps for this process: at most 20 texts, the program's
 // name first, each in a 320-byte entry of one block and NUL-terminated

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! A program that hands its own command line to zvparseopts and then lets the
 ! C++ check compare what reached the core with that command line.  It stops
 ! with a failure status when the check fails.

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for calls of the binding made from inside a map form that the
 ! core is calling back.  The map form moves the core's points (x doubled, y
 ! plus 100) and then makes the call the C side chose; zvmap1 or

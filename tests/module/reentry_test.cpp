@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // A map form that calls the binding while the core is inside zvmap1 or
 // zvmeridians1.  Calls that would fill a text buffer, change a slot or hand
 // the core a matrix are refused, each through one zvabort, and leave the

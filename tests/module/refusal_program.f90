@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! A program that makes the mistakes the core reports on standard error, as
 ! its first argument names:
 !   short_array:   a stream is open and zvline gets a y shorter than its x;

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for the shade procedures: each builds the arguments of one
 ! scenario from storage that the C++ side owns, so that the test can compare
 ! the addresses the stub received and the values the core received with

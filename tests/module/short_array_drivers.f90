@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for the refusal of arrays too short for a call.  Each calls one
 ! procedure of a family, named by the C side, with arrays of the lengths the
 ! call needs, except array argument number short (counted among the array

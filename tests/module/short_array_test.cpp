@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Arrays too short for a call, or of the wrong shape, one table per family:
 // such an array makes the procedure report through zvabort, naming itself
 // and the argument, and return without any call of the core; a 1-D array as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Stubs that stand in front of the stub library's: a test program defines
 // a stub of the same name, which the module library finds first, and has it
 // record the addresses it was given and forward them to the real stub.

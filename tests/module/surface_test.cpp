@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The 3-D surface procedures called from Fortran: which stub each calls,
 // with which addresses (contiguous arrays in place, the option word at the
 // caller's own address, counts and ld from x, y and the levels), the

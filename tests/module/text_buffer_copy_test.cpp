@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The two variables of a text buffer hold the same bytes, for every byte
 // value and every length: the text procedures fill both without transfer
 // temporaries, and the version comes back one character at a time.

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Hands the C++ side of the tests the addresses of the nine text buffers of
 ! zevrix_str: the symbol name of a module variable is each compiler's own,
 ! the name of a bind(C) procedure is not.  Each buffer is passed by

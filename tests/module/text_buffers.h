@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The text buffers of the module zevrix_str, so that a test can compare the
 // addresses that reached the core with the buffers and read the bytes left
 // in them.  A module variable's symbol name is each compiler's own, so the

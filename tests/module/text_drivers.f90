@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for the text conversions.  C hands over bytes and lengths; the
 ! drivers turn them into Fortran character variables of exactly those
 ! lengths, convert, and hand the destination's bytes back.

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Drivers for the text procedures.  drive_text_procedure calls one procedure,
 ! named by the C side, with arguments that follow one pattern, so that a
 ! single table on the C side says what each must hand to the core: the k-th

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The Fortran drivers of the text procedure tests, as C sees them.
 #ifndef ZEVRIX_TESTS_MODULE_TEXT_PROCEDURE_DRIVERS_H
 #define ZEVRIX_TESTS_MODULE_TEXT_PROCEDURE_DRIVERS_H

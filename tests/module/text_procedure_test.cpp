@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The text procedures: the k-th text argument in buffer k, its integer
 // variable a copy of all 320 bytes of its character variable; reals and
 // integers at the caller's own address; text coming back blank-padded.

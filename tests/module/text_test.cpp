@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Conversion between blank-padded and NUL-terminated text.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: check_run.sh <source tree> <scratch directory>
 # The set-up of ./run, on a copy of it with a package list of its own and
 # stand-ins for dpkg-query, id, apt-get and cmake: what it installs as root,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The procedure slots and their bridges, driven end to end: the stubs are
 // handed real Fortran procedures (fortran_procedures.f90), and the stand-in
 // core calls back through whatever the stubs registered or passed.

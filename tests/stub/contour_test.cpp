@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The contour and vector stubs called as Fortran calls them: per transform
 // choice, what zvfcont and zvfvect received (the evaluator and its records,
 // the scalars, the transform as probed and its data).

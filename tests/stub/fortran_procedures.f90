@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Procedures written the way a program's own label, transform and map-form
 ! procedures are: external subroutines, every argument by reference, the
 ! label text with its hidden length.  The stub tests hand their addresses to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The image and gridding stubs called as Fortran calls them: what c_zvimage,
 // c_zvimagefr and c_zvgriddata received (row-pointer copies, the reals in
 // order, the transform as probed and its data), which matrices were made and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The legend, colour-bar and strip-chart stubs called as Fortran calls them:
 // character arrays converted into the text-array slots, every argument of
 // the consuming stubs in its core position, the colour bar's value groups,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Table tests of stubs that pass each argument in one of a few ways, named
 // by letters: I an integer and R a real read and passed by value, A an
 // address passed on unchanged, T the address of NUL-terminated text passed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The blocked matrix conversions against the straightforward loops, bit for
 // bit, in both directions and with every kernel the processor has: shapes
 // around the tile and block sizes, leading dimensions beyond nx, empty and

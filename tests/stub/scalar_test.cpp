@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Every scalar stub called as Fortran calls it, with a distinct value per
 // argument: the core function it reaches and what that function received.
 #include <gtest/gtest.h>

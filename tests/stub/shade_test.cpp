@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The shade stubs called as Fortran calls them: per mapping, what c_zvshade
 // and c_zvshades received (the row-pointer copy of the data, the scalars in
 // order, the r flag, the transform as probed and its data), which matrices

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Calling an exported stub the way a Fortran program does: found by its
 // exported name, every argument an address.
 #ifndef ZEVRIX_TESTS_STUB_CALL_H

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The 3-D surface stubs called as Fortran calls them: what c_zvot3dc and
 // c_zvsurf3d received (x, y, the row-pointer copy of z, the counts, the
 // option word with the stub's bits, the levels), how the copies were made

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The text stubs called as the module layer calls them, with a distinct value
 // per argument: the core function each reaches and what it received; and the
 // option-parser stub, which builds the argument vector itself.

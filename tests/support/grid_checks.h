@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Test data and checks shared by the stub and module tests of the plots:
 // those the core reads through an evaluator, and the affine transform.
 #ifndef ZEVRIX_TESTS_SUPPORT_GRID_CHECKS_H

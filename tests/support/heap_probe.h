@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Counts and refuses heap allocations of the whole process, and counts its
 // releases, by interposing malloc, calloc, realloc and free in the program
 // that links heap_probe.cpp.  The module library's temporaries come from

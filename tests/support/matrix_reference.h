@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The straightforward conversion loops between a Fortran matrix (element
 // (i, j) at i + ld * j) and a row-pointer matrix: i outer, j inner.  The
 // stub layer's blocked conversion must give exactly what these give; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Entry points that do nothing: every name that CMake lists in
 // null_entry_points.inc is a weak alias of one empty function.  A caller's
 // arguments are ignored, nothing is written through them, and a caller that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // One page of reals 1, 2, 3, ... that the program may only read: a section
 // of it passed to a module procedure must be copied in and never written
 // back, or the program ends.

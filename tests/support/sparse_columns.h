@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // A Fortran matrix whose last element lies beyond 2^31 positions: nx = 1,
 // ld = 2^20, ny = 4096 spans 2^32 reals (32 GiB) of address space, of which
 // a sparse mapping backs only the pages of the elements a stub reads.

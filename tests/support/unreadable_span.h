@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Address space that no page backs and nothing may touch: a PROT_NONE,
 // MAP_NORESERVE mapping.  It stands in for arrays of 2^31 elements and more
 // that a call must refuse before reading them: any read or write of it is a

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+# SPDX-License-Identifier: MIT
 # Usage: cmake -DCHECK=<check> -DPROGRAM=<trace_program> -DWORK_DIR=<scratch>
 #              -DEXPECTED=<expected trace> [-DEMULATOR=<command that runs
 #              the program, in a cross build>] -P check_trace.cmake

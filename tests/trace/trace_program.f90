@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Contours and vectors with each coordinate choice, over one matrix whose
 ! values are all distinct and larger than the trace shows in each direction;
 ! the trace shows how each choice reaches the core.  Prints one line when it

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! The calling program's command line, its name first, handed to the core's
 ! option parser.  Each argument travels like any other text, through text
 ! buffer 1, into an entry of its own: 320 bytes, NUL-terminated within them.

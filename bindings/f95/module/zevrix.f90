@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! The module that programs use.  Everything public in zevrixp is public here
 ! too, so use zevrix alone reaches every procedure of the binding.  To keep
 ! that simple this module is public by default: the stub interfaces are used

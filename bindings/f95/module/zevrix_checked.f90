@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! The checked module: everything of zevrix, and explicit interfaces of the
 ! stubs that a program calls directly, so that GNU Fortran checks the kind,
 ! type and number of every argument of such a call.  Without it a default

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! The nine text buffers.  The k-th text argument of a procedure is converted
 ! into stringk; its 320 bytes are then copied into sk, separate storage that
 ! the stubs receive and read as a NUL-terminated byte string.  Zero-filled

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Conversion between Fortran's blank-padded text and the core's
 ! NUL-terminated text.
 module zevrix_strutils

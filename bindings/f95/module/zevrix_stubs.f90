@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Explicit interfaces of the stubs that the module procedures call.  Their
 ! array dummies are explicit-shape or assumed-size, so GNU Fortran itself
 ! passes a contiguous array in place and makes a contiguous copy of a

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Module procedures for the plot families that programs reach through the
 ! module zevrix.  Each family's procedures are in an include file of their
 ! own; the public list here names them all.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Private to the stub library: the allocator of the stubs' own temporaries.
 // Every block a stub allocates comes from here, so that a test can make any
 // one of them fail on purpose.  The library is built with hidden visibility,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The one owner of a call's row-pointer matrices, used by every stub that
 // hands the core a matrix or lets it fill one (shade, image, surface and
 // gridding stubs alike).  Each matrix comes from zvAlloc2dGrid; once the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Fortran procedures handed to the core: one process-wide slot per kind
 // (label, transform, map form) and a bridge that the core calls in place of
 // the procedure, forwarding every argument by reference as Fortran expects.

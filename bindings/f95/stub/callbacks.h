@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Private to the stub library: what the map stubs need of the map-form slot.
 // The library is built with hidden visibility, so this stays unexported.
 #ifndef ZEVRIX_STUB_CALLBACKS_H

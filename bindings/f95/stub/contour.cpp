@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The contour and vector stubs and the stub layer's own two transforms.
 // Each stub wraps the caller's matrix in place in an evaluation-grid record
 // on its own stack (read by the core through zvf2evalr), picks the transform

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 /* The C interface of the core plotting library libzevrixd, exactly as the
  * stubs use it.  Private to the binding: the stand-in core in core/ includes
  * it too, so the compiler checks that both sides agree.

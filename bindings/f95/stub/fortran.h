@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Private helpers shared by the stub sources.
 #ifndef ZEVRIX_STUB_FORTRAN_H
 #define ZEVRIX_STUB_FORTRAN_H

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The image stubs and the gridding stub.  Each image stub copies the
 // caller's Fortran matrix into a row-pointer matrix and draws it with
 // c_zvimage or, through the transform of its choice (07_: zvtr0, 17_: zvtr1,

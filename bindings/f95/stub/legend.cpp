@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The legend, colour-bar and strip-chart stubs.  The core takes arrays of C
 // strings; Fortran hands over a character array as one block of blank-padded
 // elements of one hidden length.  zvlegend07_cnv_text_ converts such a block

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The matrix conversions for baseline x86-64 (SSE2), and the choice of the
 // AVX ones where the processor has AVX.  The build takes this source for
 // x86-64 only; the portable conversions are there to compare with.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // Conversion between Fortran matrices and the core's row-pointer matrices,
 // shared by every stub that hands the core a matrix or takes one back.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The matrix conversions compiled for AVX (this source only is built with
 // -mavx; matrix.cpp calls it where the processor has AVX).
 #include <immintrin.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The cache-blocked transpose behind the matrix conversions, included by
 // one source per kernel (matrix_portable.cpp in plain C++ for every
 // processor; matrix.cpp for baseline x86-64, matrix_avx.cpp compiled for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The matrix conversions in plain C++, built for every processor: the only
 // ones where the processor has no kernel of its own, the ones to compare
 // with where it has.

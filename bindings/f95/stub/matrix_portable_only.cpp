@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The choice of kernel on a processor that has none of its own: the
 // portable conversions, always.  The build takes this source in place of
 // matrix.cpp on every processor but x86-64.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The stubs that read scalar arguments and forward one call to the core.
 // Fortran passes every argument by reference: I and R arguments are read and
 // passed by value, addresses (arrays, outputs) are passed on unchanged.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The shade stubs: c_zvshade shades one range of values, c_zvshades a set of
 // ranges given by levels.  Each stub copies the caller's Fortran matrix (and,
 // for 27_, the two coordinate matrices, with the data's leading dimension)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The 3-D surface stubs.  Four of them end in c_zvot3dc: the plain 3-D and
 // mesh views are c_zvot3dc with a bit of the option word set and, where the
 // caller gives no levels, an empty level array.  They hand the core a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The stubs that take text.  The module layer has already turned each
 // Fortran character argument into NUL-terminated text in one of its 320-byte
 // buffers, so text addresses are passed on unchanged, and text the core

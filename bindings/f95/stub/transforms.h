@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+// SPDX-License-Identifier: MIT
 // The stub layer's own coordinate transforms that several families hand the
 // core: contours and vectors, shades and images.  Internal to the library.
 #ifndef ZEVRIX_STUB_TRANSFORMS_H

@@ -1,3 +1,5 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
 ! Uses the installed modules and both libraries: a section through zvline
 ! and a text through zvlab.
 program consumer

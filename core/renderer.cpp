@@ -549,9 +549,9 @@ int symbol_code(const std::string &symbol) {
     std::string digits = symbol;
     if (symbol.size() > 3 && symbol.compare(0, 2, "#(") == 0 && symbol.back() == ')')
         digits = symbol.substr(2, symbol.size() - 3);
-    const bool number =
-        !digits.empty() && digits.size() < 10 &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool number = !digits.empty() && digits.size() < 10 &&
+                        std::all_of(digits.begin(), digits.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
     if (number) return std::stoi(digits);
     return !symbol.empty() && symbol[0] == '#' ? 1 : -1;
 }

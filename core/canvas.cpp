@@ -7,9 +7,13 @@
 #include <cairo-svg.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
+
+#include "drawing.h"
 
 namespace zvdraw {
 
@@ -36,9 +40,10 @@ double fraction(double x, double a, double b) { return a != b ? (x - a) / (b - a
 
 Canvas::~Canvas() { close(); }
 
-void Canvas::open(Format format, std::string file) {
+void Canvas::open(const Device &device, std::string file) {
     close();
-    format_ = format;
+    format_ = device.format;
+    file_per_page_ = device.file_per_page;
     file_ = std::move(file);
     pages_ = 0;
     current_subpage_ = 0;
@@ -47,18 +52,17 @@ void Canvas::open(Format format, std::string file) {
 
 void Canvas::close() {
     end_page();
-    // A PDF stream keeps one surface for all its pages.
+    // A stream written to one file keeps one surface for all its pages.
     if (surface_ != nullptr) {
         cairo_surface_finish(surface_);
-        note_write(cairo_surface_status(surface_), file_, pages_);
+        close_output(cairo_surface_status(surface_), file_, pages_);
         cairo_surface_destroy(surface_);
         surface_ = nullptr;
     }
     open_ = false;
     if (unwritten_pages_ > 0) {
-        std::fprintf(stderr,
-                     "zevrix stand-in core: %d of %d pages could not be written, the first %s\n",
-                     unwritten_pages_, pages_, first_unwritten_.c_str());
+        zvcore::report(std::to_string(unwritten_pages_) + " of " + std::to_string(pages_) +
+                       " pages could not be written, the first " + first_unwritten_);
         unwritten_pages_ = 0;
         first_unwritten_.clear();
     }
@@ -93,7 +97,7 @@ void Canvas::advance(int subpage) {
 }
 
 std::string Canvas::page_file() const {
-    if (pages_ <= 1 || format_ == Format::Pdf) return file_;
+    if (pages_ <= 1 || !file_per_page_) return file_;
     const std::size_t slash = file_.find_last_of('/');
     const std::size_t dot = file_.find_last_of('.');
     const bool has_extension =
@@ -110,9 +114,13 @@ void Canvas::begin_page() {
     if (format_ == Format::Png) {
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_of_page_, height_of_page_);
     } else if (format_ == Format::Svg) {
-        surface_ = cairo_svg_surface_create(page_file().c_str(), width_of_page_, height_of_page_);
+        open_output(page_file());
+        surface_ = cairo_svg_surface_create_for_stream(write_output, &output_, width_of_page_,
+                                                       height_of_page_);
     } else if (surface_ == nullptr) {
-        surface_ = cairo_pdf_surface_create(file_.c_str(), width_of_page_, height_of_page_);
+        open_output(file_);
+        surface_ = cairo_pdf_surface_create_for_stream(write_output, &output_, width_of_page_,
+                                                       height_of_page_);
     } else {
         cairo_pdf_surface_set_size(surface_, width_of_page_, height_of_page_);
     }
@@ -124,7 +132,7 @@ void Canvas::begin_page() {
 
 void Canvas::end_page() {
     if (cr_ == nullptr) return;
-    if (format_ == Format::Pdf) {
+    if (!file_per_page_) {
         cairo_show_page(cr_);
         cairo_destroy(cr_);
         cr_ = nullptr;
@@ -135,20 +143,43 @@ void Canvas::end_page() {
     cr_ = nullptr;
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
     if (format_ == Format::Png) {
-        status = cairo_surface_write_to_png(surface_, page_file().c_str());
+        open_output(page_file());
+        if (output_.file != nullptr)
+            status = cairo_surface_write_to_png_stream(surface_, write_output, &output_);
     } else {
         cairo_surface_finish(surface_);
         status = cairo_surface_status(surface_);
     }
-    note_write(status, page_file(), 1);
+    close_output(status, page_file(), 1);
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
     current_subpage_ = 0;
 }
 
-void Canvas::note_write(cairo_status_t status, const std::string &file, int pages) {
-    if (status == CAIRO_STATUS_SUCCESS) return;
-    if (unwritten_pages_ == 0) first_unwritten_ = file + ": " + cairo_status_to_string(status);
+void Canvas::open_output(const std::string &file) {
+    output_.file = std::fopen(file.c_str(), "wb");
+    output_.error = output_.file == nullptr ? errno : 0;
+}
+
+cairo_status_t Canvas::write_output(void *output, const unsigned char *data, unsigned int length) {
+    Output &out = *static_cast<Output *>(output);
+    if (out.file == nullptr) return CAIRO_STATUS_WRITE_ERROR;
+    if (std::fwrite(data, 1, length, out.file) == length) return CAIRO_STATUS_SUCCESS;
+    if (out.error == 0) out.error = errno;
+    return CAIRO_STATUS_WRITE_ERROR;
+}
+
+void Canvas::close_output(cairo_status_t status, const std::string &file, int pages) {
+    // Buffered bytes reach the file only here: a full disk shows at fclose.
+    if (output_.file != nullptr && std::fclose(output_.file) != 0 && output_.error == 0)
+        output_.error = errno;
+    output_.file = nullptr;
+    if (status == CAIRO_STATUS_SUCCESS && output_.error == 0) return;
+    if (unwritten_pages_ == 0) {
+        first_unwritten_ =
+            file + ": " +
+            (output_.error != 0 ? std::strerror(output_.error) : cairo_status_to_string(status));
+    }
     unwritten_pages_ += pages;
 }
 

@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 // SPDX-License-Identifier: MIT
-// The renderer's drawing surface: a stream of pages, each written to a PNG or
-// SVG file when it ends, or all of them to one PDF file, divided into sub-pages; the viewport and window of
-// the current sub-page; the pen (colour, width, dashes) and the sizes of
-// characters and symbols.  Device coordinates are pixels, y downwards.
+// The renderer's drawing surface: a stream of pages for one of the devices,
+// divided into sub-pages; the viewport and window of the current sub-page;
+// the pen (colour, width, dashes) and the sizes of characters and symbols.
+// Device coordinates are pixels, y downwards.
 #ifndef ZEVRIX_CORE_CANVAS_H
 #define ZEVRIX_CORE_CANVAS_H
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "colours.h"
+#include "devices.h"
 
 namespace zvdraw {
 
@@ -29,8 +31,6 @@ struct Box {
     double bottom = 0.0;
 };
 
-enum class Format { Png, Svg, Pdf };
-
 class Canvas {
 public:
     Canvas() = default;
@@ -38,10 +38,11 @@ public:
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
 
-    // Opens a stream of pages written to file (PNG and SVG: page k > 1 to
-    // file with "-k" before its extension; PDF: every page to file).  No page is begun until something is drawn or
-    // the stream advances.
-    void open(Format format, std::string file);
+    // Opens a stream of pages written to file for the device (page k > 1 to
+    // file with "-k" before its extension, or every page to file, as the
+    // device's row says).  No page is begun until something is drawn or the
+    // stream advances.
+    void open(const Device &device, std::string file);
     bool is_open() const { return open_; }
     // Ends the current page and the stream, and reports in one line the
     // pages of the stream that could not be written, if any.
@@ -116,11 +117,23 @@ private:
     void set_font(cairo_t *cr) const;
     void clip_to_viewport(cairo_t *cr) const;
     std::string page_file() const;
-    // Counts pages of file that could not be written, for close to report.
-    void note_write(cairo_status_t status, const std::string &file, int pages);
+    // The file a page's bytes go to, opened by the canvas so that a failure
+    // keeps the system's reason (errno) for the report.
+    struct Output {
+        std::FILE *file = nullptr;
+        int error = 0;  // errno of the first failure, 0 while all is well
+    };
+    static cairo_status_t write_output(void *output, const unsigned char *data,
+                                       unsigned int length);
+    void open_output(const std::string &file);
+    // Closes the output, and counts pages of file that could not be written
+    // (cairo's status or the system's error), for close to report.
+    void close_output(cairo_status_t status, const std::string &file, int pages);
 
     bool open_ = false;
     Format format_ = Format::Png;
+    bool file_per_page_ = true;
+    Output output_;
     std::string file_;
     int page_width_ = 800;
     int page_height_ = 600;
@@ -129,8 +142,8 @@ private:
     int pages_ = 0;
     int subx_ = 1;
     int suby_ = 1;
-    int current_subpage_ = 0;  // 1-based; 0 before the first
-    int unwritten_pages_ = 0;  // of the stream, reported when it closes
+    int current_subpage_ = 0;      // 1-based; 0 before the first
+    int unwritten_pages_ = 0;      // of the stream, reported when it closes
     std::string first_unwritten_;  // that page's file and the reason
     cairo_surface_t *surface_ = nullptr;
     cairo_t *cr_ = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core.h"
+#include "drawing.h"
 #include "recorder.h"
 
 namespace zvcore {
@@ -39,12 +40,8 @@ Value function(const void *where);
 // that reach the core's entry points while it calls out (probing a transform,
 // reading through an evaluator) are its own work, not the binding's.  A
 // zvabort is logged even then: a report is never lost.  The first call that
-// draws before zvinit (or zvstart) is reported.
+// draws before zvinit (or zvstart), or after zvend, is reported.
 void record(const char *name, std::vector<Value> args, Value result = Value());
-
-// Writes one line "zevrix: <message>" on standard error, as the core reports
-// what it refuses; trailing line ends of the message are dropped.
-void report(const std::string &message);
 
 // The output values for the named entry point (see set_outputs), at least
 // count of them.

@@ -39,8 +39,9 @@ struct State {
     bool raw_addresses = false;  // ZEVRIX_TRACE_ADDRESSES=raw
     // Each address the trace has shown and its label, in order of first appearance.
     std::map<const void *, std::size_t> address_labels;
-    bool stream_open = false;  // between zvinit (or zvstart) and zvend
-    bool reported_drawing_before_init = false;
+    bool stream_open = false;   // between zvinit (or zvstart) and zvend
+    bool stream_ended = false;  // zvend has closed the last one
+    bool reported_drawing_outside_stream = false;
 };
 
 State &state() {
@@ -217,8 +218,9 @@ std::FILE *trace_stream() {
         } else if (target != nullptr && *target != '\0') {
             s.trace = std::fopen(target, "w");
             if (s.trace == nullptr) {
-                std::fprintf(stderr, "ZEVRIX_TRACE: cannot open %s (%s): no trace is written\n",
-                             target, std::strerror(errno));
+                const std::string reason = std::strerror(errno);
+                report(std::string("ZEVRIX_TRACE: cannot open ") + target + " (" + reason +
+                       "): no trace is written");
             }
         }
     }
@@ -254,8 +256,8 @@ void trace_call(const Call &call, const std::vector<std::string> &names) {
     // A trace that cannot be written (a full disk, /dev/full) is reported
     // once, and no more is written.
     if (std::fputs(line.c_str(), stream) < 0 || std::fflush(stream) != 0) {
-        std::fprintf(stderr, "ZEVRIX_TRACE: write failed (%s): the trace stops here\n",
-                     std::strerror(errno));
+        const std::string reason = std::strerror(errno);
+        report("ZEVRIX_TRACE: write failed (" + reason + "): the trace stops here");
         if (stream != stderr) std::fclose(stream);
         state().trace = nullptr;
     }
@@ -279,16 +281,19 @@ bool draws(const std::string &name) {
 }
 
 // Follows the stream through the calls and reports, once per program, the
-// first call that draws while none is open: such a program gets no picture.
+// first call that draws while none is open, before zvinit or after zvend:
+// such a call draws nothing.
 void follow_stream(State &s, const std::string &name) {
     if (name == "c_zvinit" || name == "c_zvstart") {
         s.stream_open = true;
     } else if (name == "c_zvend" || name == "c_zvend1") {
+        if (s.stream_open) s.stream_ended = true;
         s.stream_open = false;
-    } else if (!s.stream_open && !s.reported_drawing_before_init && draws(name)) {
-        s.reported_drawing_before_init = true;
+    } else if (!s.stream_open && !s.reported_drawing_outside_stream && draws(name)) {
+        s.reported_drawing_outside_stream = true;
         const std::string operation = name.rfind("c_", 0) == 0 ? name.substr(2) : name;
-        report(operation + ": called before zvinit, so nothing is drawn");
+        report(operation + (s.stream_ended ? ": called after zvend" : ": called before zvinit") +
+               ", so nothing is drawn");
     }
 }
 
@@ -312,8 +317,8 @@ void record(const char *name, std::vector<Value> args, Value result) {
     // Every entry point records one value per parameter of its declaration.
     const std::vector<std::string> &names = parameter_names(name);
     if (names.size() != args.size()) {
-        std::fprintf(stderr, "stand-in core: %s recorded %zu arguments, core.h declares %zu\n",
-                     name, args.size(), names.size());
+        report(std::string(name) + " recorded " + std::to_string(args.size()) +
+               " arguments, core.h declares " + std::to_string(names.size()));
         std::abort();
     }
     s.log.push_back(Call{name, std::move(args), std::move(result)});

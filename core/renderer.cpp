@@ -4,12 +4,14 @@
 // suggest and draws it on the canvas.  How each call is read is written down
 // in DRAWING.md.  Calls it has no reading for are left alone.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "devices.h"
 #include "drawing.h"
 #include "render.h"
 
@@ -37,25 +39,51 @@ std::vector<Point> world_points(const std::vector<double> &x, const std::vector<
 
 // Device, stream and pages.
 
-void open_stream() {
+// The extension of a file name (after the last dot of its last part), in
+// lower case; empty when it has none.
+std::string extension_of(const std::string &file) {
+    const std::size_t slash = file.find_last_of('/');
+    const std::size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string extension = file.substr(dot + 1);
+    for (char &c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+// Sets the device, naming one the stand-in does not draw for.
+void choose_device(const std::string &operation, const std::string &device) {
+    renderer().device = device;
+    if (!device.empty() && find_device(device) == nullptr)
+        zvcore::report(operation + ": no device '" + device + "'; the stand-in draws " +
+                       device_names());
+}
+
+// Opens the stream for the device chosen, unless a file name is given
+// without a device or with another device's extension: then nothing is
+// drawn, and that is said once.  An unknown device was named when chosen.
+void open_stream(const std::string &operation) {
     Renderer &r = renderer();
-    Format format;
-    if (r.device == "png") {
-        format = Format::Png;
-    } else if (r.device == "svg") {
-        format = Format::Svg;
-    } else if (r.device == "pdf") {
-        format = Format::Pdf;
-    } else {
+    const Device *device = find_device(r.device);
+    if (r.device.empty() && !r.file.empty()) {
+        zvcore::report(operation + ": no device for the file '" + r.file +
+                       "', so nothing is drawn; choose one with zvsdev: the stand-in draws " +
+                       device_names());
         return;
     }
-    r.canvas.open(format, r.file.empty() ? "zevrix." + r.device : r.file);
+    if (device == nullptr) return;
+    const std::string extension = extension_of(r.file);
+    if (!extension.empty() && extension != device->name) {
+        zvcore::report(operation + ": device " + r.device + " writes ." + r.device +
+                       " files, not '" + r.file + "', so nothing is drawn");
+        return;
+    }
+    r.canvas.open(*device, r.file.empty() ? "zevrix." + r.device : r.file);
 }
 
 void start(const Call &call) {
-    renderer().device = text(call, 0);
+    choose_device("zvstart", text(call, 0));
     canvas().set_subpages(whole(call, 1), whole(call, 2));
-    open_stream();
+    open_stream("zvstart");
 }
 
 void begin_page(const Call &) {
@@ -692,7 +720,7 @@ void map_line(const Call &call, double x0, double y0, double x1, double y1) {
 void map(const Call &call) {
     Renderer &r = renderer();
     if (!r.told_of_outlines) {
-        std::fputs("zevrix stand-in: map outlines are not drawn\n", stderr);
+        zvcore::report("map outlines are not drawn");
         r.told_of_outlines = true;
     }
     const double x0 = number(call, 2);
@@ -774,9 +802,9 @@ const std::map<std::string, Reading> &drawing_calls() {
 // Calls that set up the stream and the state the drawing uses, read always.
 const std::map<std::string, Reading> &setting_calls() {
     static const std::map<std::string, Reading> readings = {
-        {"c_zvsdev", [](const Call &call) { renderer().device = text(call, 0); }},
+        {"c_zvsdev", [](const Call &call) { choose_device("zvsdev", text(call, 0)); }},
         {"c_zvsfnam", [](const Call &call) { renderer().file = text(call, 0); }},
-        {"c_zvinit", [](const Call &) { open_stream(); }},
+        {"c_zvinit", [](const Call &) { open_stream("zvinit"); }},
         {"c_zvstart", start},
         {"c_zvend", [](const Call &) { canvas().close(); }},
         {"c_zvend1", [](const Call &) { canvas().close(); }},

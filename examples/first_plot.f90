@@ -1,15 +1,17 @@
 ! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 ! SPDX-License-Identifier: MIT
-! What a first program draws, page by page: a parabola through every second
-! sample (the module procedure zvline takes array sections) and the sample
-! points (a stub with an explicit count); contours of a matrix built from the
-! samples, and the same matrix shaded between levels; a box labelled by the
-! program's own label procedure.  Then the core's version is printed.  A
-! page of measurements shows points, error bars and a histogram; a page of
-! gridded samples shows them as images, and a 3-D page shows the contoured
-! matrix as a surface.  Every part uses the checked module, which gives the
-! stubs explicit interfaces so that the compiler checks each argument's kind,
-! and its kind constant zevrix_real for the binding's real.
+! What a first program draws, on nine pages: (1) a parabola through every
+! second sample (the module procedure zvline takes array sections) and the
+! sample points (a stub with an explicit count); (2) contours of a matrix
+! built from the samples, and (3) the same matrix shaded between levels;
+! (4) a box labelled by the program's own label procedure, after which the
+! core's version is printed; (5) measurements as points, error bars and a
+! histogram; (6) the parabola with a legend and a colour bar; (7, 8)
+! gridded samples as images, through the cells' centres and then through
+! their corners; (9) the contoured matrix as a 3-D surface.  Every part
+! uses the checked module, which gives the stubs explicit interfaces so that
+! the compiler checks each argument's kind, and its kind constant
+! zevrix_real for the binding's real.
 program first_plot
     use zevrix_checked
     implicit none

@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: MIT
 # What the examples left in the gallery directory, one block per example:
 # its pictures (and PDF file), the size of its trace and what it printed; then how to run
-# one by hand.
+# one by hand.  A stand-in core built without cairo draws nothing: the summary
+# then ends by saying so and fails, as the demo has not done its job.
 string(REPLACE "," ";" examples "${EXAMPLES}")
 
 message("")
 message("Example gallery in ${GALLERY}")
-if(NOT PICTURES_EXPECTED)
-    message("(The stand-in core was built without cairo, so it records and draws nothing,")
-    message(" or a real core is in use: pictures are listed where the core drew them.)")
+if(NOT PICTURES_EXPECTED AND NOT STAND_IN_WITHOUT_CAIRO)
+    message("(A real core is in use: pictures are listed where the core drew them.)")
 endif()
 foreach(example IN LISTS examples)
     message("")
@@ -52,3 +52,7 @@ message("The programs are examples/<name>.f90.  Run one by hand, its trace on")
 message("standard error:")
 message("    cd ${GALLERY} && ZEVRIX_TRACE=- ${PROGRAMS}/contours")
 message("")
+if(STAND_IN_WITHOUT_CAIRO)
+    message(FATAL_ERROR "no pictures were drawn: cairo's headers are missing "
+                        "(./run demo names the packages to install)")
+endif()

@@ -127,11 +127,9 @@ TEST(UnwrittenPages, AreReportedOnceAtTheEnd) {
     const std::string at_the_end = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(before_the_end, "");
-    const std::string summary =
-        "zevrix stand-in core: 4 of 4 pages could not be written, the first "
-        "no/such/directory/page.png: ";  // then cairo's reason
-    EXPECT_EQ(at_the_end.compare(0, summary.size(), summary), 0) << at_the_end;
-    EXPECT_EQ(std::count(at_the_end.begin(), at_the_end.end(), '\n'), 1) << at_the_end;
+    EXPECT_EQ(at_the_end,
+              "zevrix: 4 of 4 pages could not be written, the first "
+              "no/such/directory/page.png: No such file or directory\n");
 }
 
 }  // namespace

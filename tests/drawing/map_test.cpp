@@ -74,7 +74,7 @@ TEST(Maps, OutlinesAreAFrameAndOneNoteOnStandardError) {
     const Picture picture(file);
     ASSERT_EQ(picture.width(), drawing::page_width);
 
-    EXPECT_EQ(said, "zevrix stand-in: map outlines are not drawn\n");
+    EXPECT_EQ(said, "zevrix: map outlines are not drawn\n");
     // The bent frame's left side passes x = 1 + 0.04 * 25 at y = 5.
     EXPECT_TRUE(red_near(picture, 2.0, 5.0));
     EXPECT_FALSE(red_near(picture, 1.0, 5.0));

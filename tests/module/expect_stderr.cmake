@@ -3,7 +3,8 @@
 # Usage: cmake -DEXPECTED_STDERR=<line> [-DEMULATOR=<command>] -P expect_stderr.cmake
 #              <program> [arguments...]
 # Runs the program and passes when it exits with status 0 and writes exactly
-# the one line EXPECTED_STDERR to standard error.  In a cross build EMULATOR
+# the one line EXPECTED_STDERR to standard error.  A semicolon of the line
+# arrives escaped ("\;"), as add_test keeps its command as a list.  In a cross build EMULATOR
 # is the command that runs it (given as a variable: cmake reads options such
 # as -L itself, even after the script's name).  Empty arguments are lost on
 # the way: a command that needs one is run by add_test directly.
@@ -27,6 +28,7 @@ execute_process(COMMAND ${EMULATOR} ${command} RESULT_VARIABLE status ERROR_VARI
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${command}\nexited with ${status}:\n${output}${errors}")
 endif()
-if(NOT errors STREQUAL "${EXPECTED_STDERR}\n")
-    message(FATAL_ERROR "standard error was\n[${errors}]\nand not\n[${EXPECTED_STDERR}\n]")
+string(REPLACE "\\;" ";" expected "${EXPECTED_STDERR}")
+if(NOT errors STREQUAL "${expected}\n")
+    message(FATAL_ERROR "standard error was\n[${errors}]\nand not\n[${expected}\n]")
 endif()

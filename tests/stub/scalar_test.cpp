@@ -176,11 +176,16 @@ protected:
     void SetUp() override { zvcore::clear(); }
 };
 
+// On every byte order: the byte at the integer's address is its high-order
+// one on a big-endian processor.
 TEST_F(ScalarEdge, EscapeCharacterIsTheLowByteOfTheInteger) {
-    int escape = 289;  // 0x121: the low byte is 33, '!'
-    stubcall::call("zvsesc_", {&escape});
-    ASSERT_NE(zvcore::last("c_zvsesc"), nullptr);
-    EXPECT_EQ(zvcore::last("c_zvsesc")->args.at(0).integer, 33);
+    for (int escape : {289, 0x12345621, -223}) {  // 0x121, ..., 0xffffff21: '!' each
+        SCOPED_TRACE(escape);
+        zvcore::clear();
+        stubcall::call("zvsesc_", {&escape});
+        ASSERT_NE(zvcore::last("c_zvsesc"), nullptr);
+        EXPECT_EQ(zvcore::last("c_zvsesc")->args.at(0).integer, 33);
+    }
 }
 
 TEST_F(ScalarEdge, ResultsComeBackBitForBit) {

@@ -190,7 +190,14 @@ TEST_F(ScalarEdge, EscapeCharacterIsTheLowByteOfTheInteger) {
 
 TEST_F(ScalarEdge, ResultsComeBackBitForBit) {
     double weird;
+#if defined(__i386__)
+    // 32-bit x86 returns a double in an x87 register, and loading a
+    // signalling NaN there makes it quiet: the calling convention carries
+    // only a quiet one, payload and all.
+    const std::uint64_t bits = 0x7ffc000000000abcULL;
+#else
     const std::uint64_t bits = 0x7ff4000000000abcULL;  // a signalling NaN with a payload
+#endif
     std::memcpy(&weird, &bits, sizeof weird);
     zvcore::set_result("c_zvrandd", weird);
     const double got = stubcall::call<double>("zvranddf95_", {});

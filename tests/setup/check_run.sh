@@ -98,10 +98,20 @@ run_case "root, two workflows" 0 "tool-a tool-b picture-c extra-d" 0 demo test
 expect_calls "root, two workflows" "cmake --workflow --preset demo
 $workflow"
 
+# A group of the list: one of the fixed ones, or the workflows (separated by
+# commas) that need the package, each a preset of CMakePresets.json.
+known_group() {
+    [[ $1 =~ ^(required|pictures|extras|ci)$ ]] && return
+    local workflow
+    for workflow in ${1//,/ }; do
+        grep -q "\"name\": \"$workflow\"" "$source_tree/CMakePresets.json" || return 1
+    done
+}
+
 # The repository's list.
 while read -r group package purpose; do
     [[ -z $group || $group == \#* ]] && continue
-    [[ $group =~ ^(required|pictures|extras|ci)$ ]] ||
+    known_group "$group" ||
         fail "debian-packages.txt: $package is in the unknown group $group"
     [ -n "$purpose" ] || fail "debian-packages.txt: $package does not say what it is for"
 done < "$source_tree/debian-packages.txt"

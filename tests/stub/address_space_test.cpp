@@ -5,7 +5,7 @@
 // square and 2^30 rows of one real.  The stand-in core provides none, as a
 // core out of memory, so a stub that would copy one is refused before it
 // reads an element; a size that wrapped would give a small block that the
-// copy overruns.
+// copy overruns.  The stub that makes its own copy asks for no block.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation.h"
 #include "core.h"
 #include "recorder.h"
 
@@ -20,6 +21,9 @@ extern "C" void zvimagef95_(const double *z, const int *nx, const int *ny, const
                             const double *xmax, const double *ymin, const double *ymax,
                             const double *zmin, const double *zmax, const double *dxmin,
                             const double *dxmax, const double *dymin, const double *dymax);
+extern "C" void zvsurf3df95_(const double *x, const double *y, const double *z, const int *nx,
+                             const int *ny, const int *option, const double *levels,
+                             const int *nlevels, const int *ld);
 
 namespace {
 
@@ -60,6 +64,26 @@ TEST(MatrixBeyondAddressSpace, AStubIsRefusedBeforeReadingTheData) {
         EXPECT_EQ(log[0].name, "zvAlloc2dGrid");
         EXPECT_EQ(log[1].name, "zvabort");
         EXPECT_EQ(log[1].args.at(0).text, "zvimagef95: out of memory");
+    }
+}
+
+// The next request of the stub layer's allocator is made to fail: if the
+// stub asked for nothing, the request after the call still fails.
+TEST(MatrixBeyondAddressSpace, TheSurfaceStubAsksForNoBlock) {
+    const double one = 1.0;
+    const int option = 0, no_levels = 0;
+    for (const Extents &e : beyond_size_t()) {
+        SCOPED_TRACE(shown(e));
+        zvcore::clear();
+        zvstub::testing::fail_allocation(1);
+        zvsurf3df95_(&one, &one, &one, &e.nx, &e.ny, &option, &one, &no_levels, &e.nx);
+        void *after = zvstub::allocate(1, sizeof(double));
+        zvstub::release(after);
+        zvstub::testing::fail_allocation(0);
+
+        EXPECT_EQ(after, nullptr) << "the stub asked for a block";
+        ASSERT_EQ(zvcore::calls().size(), 1u);
+        EXPECT_EQ(zvcore::calls()[0].args.at(0).text, "ZVSURF3D: Out of memory");
     }
 }
 

@@ -24,7 +24,6 @@
 # Deliberate differences, each with its reason: "<stub>|<dummy>|<view>" and
 # the reason; view is checked (the user's), stubs (the module layer's) or any.
 set(stub_signature_exceptions
-    "zvsesc_|escape|any|the stub reads the low-order byte of the integer as the escape character"
     "zvspal17_|interpolate|stubs|zvspal1 hands its logical flag on unconverted: the stub reads its 4 bytes")
 
 # Sets, in the caller's scope, stub_names (every exported stub) and for each

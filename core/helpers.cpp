@@ -4,6 +4,7 @@
 // reader and the coordinate transforms.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "record.h"
@@ -40,11 +41,16 @@ double interpolate2(At at, int nx, int ny, double x, double y) {
 }
 
 // One block: nx row addresses followed by the nx * ny reals, zeroed.  A count
-// of 0 or less gives an empty matrix that still frees cleanly.
+// of 0 or less gives an empty matrix that still frees cleanly.  Null when the
+// block's size does not fit in a size_t (65536 x 65536 reals with 4-byte
+// pointers), as for any block the memory cannot hold: a size that wrapped
+// would give a small block that the rows overrun.
 double **new_grid(int nx, int ny) {
     const std::size_t rows = nx > 0 ? static_cast<std::size_t>(nx) : 0;
     const std::size_t columns = ny > 0 ? static_cast<std::size_t>(ny) : 0;
+    if (rows > SIZE_MAX / sizeof(double *)) return nullptr;
     const std::size_t row_bytes = std::max<std::size_t>(rows, 1) * sizeof(double *);
+    if (columns != 0 && rows > (SIZE_MAX - row_bytes) / sizeof(double) / columns) return nullptr;
     void *block = std::calloc(1, row_bytes + rows * columns * sizeof(double));
     auto **row = static_cast<double **>(block);
     auto *data = reinterpret_cast<double *>(static_cast<char *>(block) + row_bytes);

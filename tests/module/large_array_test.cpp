@@ -69,8 +69,12 @@ class LargeArrays : public testing::TestWithParam<LargeCase> {};
 
 TEST_P(LargeArrays, AreRefusedBeforeAnyElementIsRead) {
     const LargeCase &c = GetParam();
+    // With 4-byte pointers no array holds 2^31 reals, and a Fortran array's
+    // extents are 4-byte integers: none of these calls can be written.
+    if (sizeof(void *) < 8) GTEST_SKIP() << "no array this large fits a 32-bit address space";
     // Room for the largest array of the table.
-    static const UnreadableSpan span((two_to_32 + 8) * static_cast<long long>(sizeof(double)));
+    static const UnreadableSpan span(
+        static_cast<std::size_t>((two_to_32 + 8) * static_cast<long long>(sizeof(double))));
     if (span.start() == nullptr) GTEST_SKIP() << "no room for a 32 GiB mapping";
     zvcore::clear();
     drive_large(c.procedure, static_cast<int>(std::strlen(c.procedure)), span.start(), c.elements,

@@ -176,16 +176,28 @@ protected:
     void SetUp() override { zvcore::clear(); }
 };
 
+// On every byte order: the byte at the integer's address is its high-order
+// one on a big-endian processor.
 TEST_F(ScalarEdge, EscapeCharacterIsTheLowByteOfTheInteger) {
-    int escape = 289;  // 0x121: the low byte is 33, '!'
-    stubcall::call("zvsesc_", {&escape});
-    ASSERT_NE(zvcore::last("c_zvsesc"), nullptr);
-    EXPECT_EQ(zvcore::last("c_zvsesc")->args.at(0).integer, 33);
+    for (int escape : {289, 0x12345621, -223}) {  // 0x121, ..., 0xffffff21: '!' each
+        SCOPED_TRACE(escape);
+        zvcore::clear();
+        stubcall::call("zvsesc_", {&escape});
+        ASSERT_NE(zvcore::last("c_zvsesc"), nullptr);
+        EXPECT_EQ(zvcore::last("c_zvsesc")->args.at(0).integer, 33);
+    }
 }
 
 TEST_F(ScalarEdge, ResultsComeBackBitForBit) {
     double weird;
+#if defined(__i386__)
+    // 32-bit x86 returns a double in an x87 register, and loading a
+    // signalling NaN there makes it quiet: the calling convention carries
+    // only a quiet one, payload and all.
+    const std::uint64_t bits = 0x7ffc000000000abcULL;
+#else
     const std::uint64_t bits = 0x7ff4000000000abcULL;  // a signalling NaN with a payload
+#endif
     std::memcpy(&weird, &bits, sizeof weird);
     zvcore::set_result("c_zvrandd", weird);
     const double got = stubcall::call<double>("zvranddf95_", {});

@@ -23,8 +23,12 @@ void zvtr_shift1(double x, double y, double *tx, double *ty, void * /* data: unu
 // is compiled with -ffp-contract=off.
 void zvstub::zvtr_affine(double x, double y, double *tx, double *ty, void *data) {
     const double *c = static_cast<const double *>(data);
-    *tx = (c[0] * x + c[1] * y) + c[2];
-    *ty = (c[3] * x + c[4] * y) + c[5];
+    // Each product and sum a double of its own: on 32-bit x86, whose x87
+    // registers hold wider numbers, the build stores every one of them.
+    const double cx = c[0] * x, cy = c[1] * y, x_sum = cx + cy;
+    const double dx = c[3] * x, dy = c[4] * y, y_sum = dx + dy;
+    *tx = x_sum + c[2];
+    *ty = y_sum + c[5];
 }
 
 using zvstub::coefficients;

@@ -34,9 +34,10 @@ ZV_EXPORT void zvscmap1n_(const int *count) { c_zvscmap1n(*count); }
 ZV_EXPORT void zvscolor_(const int *colour) { c_zvscolor(*colour); }
 ZV_EXPORT void zvscompression_(const int *compression) { c_zvscompression(*compression); }
 ZV_EXPORT void zvseed_(const int *seed) { c_zvseed(*seed); }
-// Only the byte at the address, the low-order byte of the integer Fortran
-// stores there, is the escape character.
-ZV_EXPORT void zvsesc_(const char *escape) { c_zvsesc(*escape); }
+// The escape character is the low-order byte of the 4-byte integer, read as
+// an integer: on a big-endian processor the byte at its address is the
+// high-order one (289 is '!' everywhere, never 0).
+ZV_EXPORT void zvsesc_(const int *escape) { c_zvsesc(static_cast<char>(*escape & 0xff)); }
 ZV_EXPORT void zvsfci_(const int *fci) { c_zvsfci(*fci); }
 ZV_EXPORT void zvsori_(const int *orientation) { c_zvsori(*orientation); }
 ZV_EXPORT void zvspausef95_(const int *pause) { c_zvspause(*pause); }

@@ -9,6 +9,7 @@
 // reports running out of memory through zvabort instead of drawing.  No stub writes the
 // caller's option word: bits are set in a copy.
 #include <cstddef>
+#include <cstdint>
 
 #include "allocation.h"
 #include "call_matrices.h"
@@ -51,9 +52,14 @@ void zvot3dc_transpose(const char *stub, const double *x, const double *y, const
 class CheckedRows {
 public:
     CheckedRows(int nx, int ny) {
-        // A negative count asks for more than any allocator has: refused
-        // here, before it reaches one.
+        // A negative count asks for more than any allocator has, and so do
+        // nx x ny reals beyond a size_t (65536 x 65536 with 4-byte
+        // pointers): refused here, before a block is asked for.
         if (nx < 0 || (nx > 0 && ny < 0)) return;
+        if (ny > 0 && static_cast<std::size_t>(nx) >
+                          SIZE_MAX / sizeof(double) / static_cast<std::size_t>(ny)) {
+            return;
+        }
         rows_ = static_cast<double **>(
             zvstub::allocate(static_cast<std::size_t>(nx), sizeof(double *)));
         if (rows_ == nullptr && nx > 0) return;

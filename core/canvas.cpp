@@ -229,6 +229,12 @@ Point Canvas::world_to_device(double x, double y) const {
             v.bottom - fraction(y, window_[2], window_[3]) * (v.bottom - v.top)};
 }
 
+double Canvas::from_mm(double mm) const {
+    // A PNG page has 90 pixels to the inch, an SVG or PDF page 72 points.
+    const double units_per_inch = format_ == Format::Png ? 90.0 : 72.0;
+    return mm * units_per_inch / 25.4;
+}
+
 void Canvas::set_character_size(double default_mm, double scale) {
     if (default_mm > 0.0) character_default_mm_ = default_mm;
     character_mm_ = character_default_mm_ * scale;
@@ -243,7 +249,7 @@ void Canvas::apply_pen(cairo_t *cr) const {
     set_source(cr, colour_);
     cairo_set_line_width(cr, width_ > 0.0 ? width_ : 1.0);
     std::vector<double> dashes;
-    for (double mm : dashes_) dashes.push_back(std::max(mm, 0.0) * pixels_per_mm);
+    for (double mm : dashes_) dashes.push_back(from_mm(std::max(mm, 0.0)));
     const bool visible =
         std::any_of(dashes.begin(), dashes.end(), [](double d) { return d > 0.0; });
     cairo_set_dash(cr, visible ? dashes.data() : nullptr,

@@ -3,7 +3,8 @@
 // The renderer's drawing surface: a stream of pages, each written to a PNG or
 // SVG file when it ends, or all of them to one PDF file, divided into sub-pages; the viewport and window of
 // the current sub-page; the pen (colour, width, dashes) and the sizes of
-// characters and symbols.  Device coordinates are pixels, y downwards.
+// characters and symbols.  Device coordinates are pixels of a PNG page (90
+// to the inch) or points of an SVG or PDF page, y downwards.
 #ifndef ZEVRIX_CORE_CANVAS_H
 #define ZEVRIX_CORE_CANVAS_H
 
@@ -82,8 +83,10 @@ public:
     void set_character_size(double default_mm, double scale);
     void set_symbol_size(double default_mm, double scale);
     // Current heights in pixels.
-    double character_height() const { return character_mm_ * pixels_per_mm; }
-    double symbol_height() const { return symbol_mm_ * pixels_per_mm; }
+    double character_height() const { return from_mm(character_mm_); }
+    double symbol_height() const { return from_mm(symbol_mm_); }
+    // A length in millimetres in device units of the stream's format.
+    double from_mm(double mm) const;
 
     // Drawing, in device coordinates.  Clipped ones stay inside the viewport.
     void polyline(const std::vector<Point> &points, bool clipped = true);
@@ -104,8 +107,6 @@ public:
     double text_width(const std::string &text);
     // The marker of a point code (DRAWING.md lists them).
     void marker(Point at, int code, bool clipped = true);
-
-    static constexpr double pixels_per_mm = 90.0 / 25.4;
 
 private:
     cairo_t *page();

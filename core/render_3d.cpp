@@ -214,7 +214,7 @@ void base_axis(const std::string &options, const std::string &label, double tick
     ox /= length;
     oy /= length;
     const double ch = c.character_height();
-    const double tick_length = 2.0 * Canvas::pixels_per_mm;
+    const double tick_length = c.from_mm(2.0);
     // Text out of the base, justified so that it grows away from the edge.
     const double justification = 0.5 - 0.5 * std::clamp(ox * 1.5, -1.0, 1.0);
     const bool along_x = axis == 1;
@@ -250,7 +250,7 @@ void vertical_axis(const std::string &options, const std::string &label, double 
     Canvas &c = canvas();
     c.polyline({foot, head}, false);
     const double out = left ? -1.0 : 1.0;
-    const double tick_length = 2.0 * Canvas::pixels_per_mm;
+    const double tick_length = c.from_mm(2.0);
     const double ch = c.character_height();
     const double step = tick > 0.0 ? tick : automatic_step(std::fabs(v.zmax - v.zmin));
     std::vector<Point> ticks;

@@ -29,6 +29,18 @@ void add_polygon(cairo_t *cr, const std::vector<Point> &points) {
     cairo_close_path(cr);
 }
 
+// The position across a line of the given width that runs along a pixel row
+// or column, moved so that the line covers whole pixels (the middle of a
+// pixel for an odd width, a boundary for an even one) rather than smearing
+// over two; kept within low..high, the clip.
+double on_pixel_grid(double across, double width, double low, double high) {
+    const bool odd = static_cast<long long>(std::max(std::round(width), 1.0)) % 2 == 1;
+    double snapped = odd ? std::floor(across) + 0.5 : std::round(across);
+    if (snapped > high) snapped -= 1.0;
+    if (snapped < low) snapped += 1.0;
+    return snapped;
+}
+
 // The fraction of x from a to b, or the middle where a and b are equal.
 double fraction(double x, double a, double b) { return a != b ? (x - a) / (b - a) : 0.5; }
 
@@ -263,8 +275,33 @@ void Canvas::clip_to_viewport(cairo_t *cr) const {
     cairo_clip(cr);
 }
 
-void Canvas::stroke(const std::vector<Point> &points, std::size_t run, bool clipped) {
-    if (points.size() < 2) return;
+std::vector<Point> Canvas::on_pixel_grid_where_axis_parallel(const std::vector<Point> &points,
+                                                             std::size_t run, bool clipped) const {
+    if (format_ != Format::Png) return points;
+    const Box v = viewport();
+    const double width = width_ > 0.0 ? width_ : 1.0;
+    const double left = clipped ? std::min(v.left, v.right) : -INFINITY;
+    const double right = clipped ? std::max(v.left, v.right) : INFINITY;
+    const double top = clipped ? std::min(v.top, v.bottom) : -INFINITY;
+    const double bottom = clipped ? std::max(v.top, v.bottom) : INFINITY;
+    // Both ends of a piece are moved, so a corner of a frame stays a corner.
+    std::vector<Point> moved = points;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if ((i + 1) % run == 0) continue;  // the next point begins a new line
+        const Point &a = points[i];
+        const Point &b = points[i + 1];
+        if (a.y == b.y && a.x != b.x) {
+            moved[i].y = moved[i + 1].y = on_pixel_grid(a.y, width, top, bottom);
+        } else if (a.x == b.x && a.y != b.y) {
+            moved[i].x = moved[i + 1].x = on_pixel_grid(a.x, width, left, right);
+        }
+    }
+    return moved;
+}
+
+void Canvas::stroke(const std::vector<Point> &unsnapped, std::size_t run, bool clipped) {
+    if (unsnapped.size() < 2) return;
+    const std::vector<Point> points = on_pixel_grid_where_axis_parallel(unsnapped, run, clipped);
     cairo_t *cr = page();
     cairo_save(cr);
     if (clipped) clip_to_viewport(cr);

@@ -341,14 +341,28 @@ void Canvas::fill_all(const std::vector<std::vector<Point>> &polygons, Colour co
     cairo_restore(cr);
 }
 
-void Canvas::facet(const std::vector<Point> &points, Colour colour) {
+void Canvas::facet(const std::vector<Point> &points, Colour colour, unsigned seam_edges) {
     if (points.size() < 3) return;
     cairo_t *cr = page();
     cairo_save(cr);
     clip_to_viewport(cr);
     add_polygon(cr, points);
     set_source(cr, colour);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
+    const std::size_t n = points.size();
+    const auto seam = [seam_edges](std::size_t k) { return k < 32 && ((seam_edges >> k) & 1u); };
+    bool every_edge = true;
+    for (std::size_t k = 0; k < n; ++k) every_edge = every_edge && seam(k);
+    if (every_edge) {
+        add_polygon(cr, points);
+    } else {
+        // Neighbouring seam edges as one line, joined at their corner.
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!seam(k)) continue;
+            if (k == 0 || !seam(k - 1)) cairo_move_to(cr, points[k].x, points[k].y);
+            cairo_line_to(cr, points[(k + 1) % n].x, points[(k + 1) % n].y);
+        }
+    }
     cairo_set_line_width(cr, 1.0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
     cairo_stroke(cr);

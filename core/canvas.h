@@ -96,9 +96,11 @@ public:
     // Several polygons filled as one region, so that shared edges leave no seams.
     void fill_all(const std::vector<std::vector<Point>> &polygons, Colour colour,
                   bool smooth = true, bool clipped = true);
-    // A polygon filled and its edges stroked in the same colour, so that
-    // facets drawn side by side meet without a seam.
-    void facet(const std::vector<Point> &points, Colour colour);
+    // A polygon filled and the edges of seam_edges (bit k: from point k to
+    // k + 1) stroked in the same colour, so that a facet drawn after it on
+    // such an edge meets it without a seam of what lies behind.
+    static constexpr unsigned all_edges = ~0u;
+    void facet(const std::vector<Point> &points, Colour colour, unsigned seam_edges = all_edges);
     void rectangle_outline(const Box &box);
     // Text whose reference point is at justification (0 left, 0.5 centre, 1
     // right) along its baseline direction and half a character height above

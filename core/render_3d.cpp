@@ -120,20 +120,53 @@ struct Cell {
 };
 
 // The cells (i, j) of the surface that have four finite corners, the
-// farthest from the viewer first.
-std::vector<Cell> far_to_near(const Surface &s) {
-    std::vector<Cell> cells;
-    for (int i = 0; i + 1 < s.nx; ++i) {
-        for (int j = 0; j + 1 < s.ny; ++j) {
-            if (!s.complete(i, j)) continue;
-            cells.push_back(
-                {i, j, view().depth(0.5 * (s.x[i] + s.x[i + 1]), 0.5 * (s.y[j] + s.y[j + 1]))});
+// farthest from the viewer first, and which of them are drawn after which.
+class FarToNear {
+public:
+    explicit FarToNear(const Surface &s) : nx_(s.nx), ny_(s.ny) {
+        for (int i = 0; i + 1 < s.nx; ++i) {
+            for (int j = 0; j + 1 < s.ny; ++j) {
+                if (!s.complete(i, j)) continue;
+                cells_.push_back(
+                    {i, j, view().depth(0.5 * (s.x[i] + s.x[i + 1]), 0.5 * (s.y[j] + s.y[j + 1]))});
+            }
         }
+        std::stable_sort(cells_.begin(), cells_.end(),
+                         [](const Cell &a, const Cell &b) { return a.depth > b.depth; });
+        turn_.assign(static_cast<std::size_t>(std::max(s.nx, 0)) * std::max(s.ny, 0), -1);
+        for (std::size_t k = 0; k < cells_.size(); ++k) turn_[index(cells_[k].i, cells_[k].j)] = k;
     }
-    std::stable_sort(cells.begin(), cells.end(),
-                     [](const Cell &a, const Cell &b) { return a.depth > b.depth; });
-    return cells;
-}
+    std::vector<Cell>::const_iterator begin() const { return cells_.begin(); }
+    std::vector<Cell>::const_iterator end() const { return cells_.end(); }
+
+    // The edges of the outline of the cell (cell_outline's: bit k from
+    // corner k to k + 1) that it shares with a cell drawn after it, or with
+    // none.  Only these are stroked with its fill: a later cell covers the
+    // stroke, and on the surface's edge it keeps the surface whole to the
+    // last pixel, while a stroke over an earlier cell would cut what was
+    // drawn on that one.
+    unsigned not_shared_with_earlier(const Cell &cell) const {
+        const long long turn = turn_[index(cell.i, cell.j)];
+        const int beside[4][2] = {
+            {cell.i, cell.j - 1}, {cell.i + 1, cell.j}, {cell.i, cell.j + 1}, {cell.i - 1, cell.j}};
+        unsigned edges = 0;
+        for (unsigned k = 0; k < 4; ++k) {
+            const int i = beside[k][0];
+            const int j = beside[k][1];
+            const bool outside = i < 0 || j < 0 || i + 1 >= nx_ || j + 1 >= ny_;
+            if (outside || turn_[index(i, j)] < 0 || turn_[index(i, j)] > turn) edges |= 1u << k;
+        }
+        return edges;
+    }
+
+private:
+    std::size_t index(int i, int j) const { return static_cast<std::size_t>(i) * ny_ + j; }
+
+    int nx_;
+    int ny_;
+    std::vector<Cell> cells_;
+    std::vector<long long> turn_;  // each cell's place in cells_, -1 where it is left out
+};
 
 std::vector<Point> cell_outline(const Surface &s, int i, int j) {
     return {s.at(i, j), s.at(i + 1, j), s.at(i + 1, j + 1), s.at(i, j + 1)};
@@ -399,8 +432,10 @@ void draw_plot3d(const Call &call) {
             c.set_colour(s.by_height(0.5 * (element(s.z, i0, j0) + element(s.z, i1, j1))));
         c.polyline({s.at(i0, j0), s.at(i1, j1)});
     };
-    for (const auto &[i, j, depth] : far_to_near(s)) {
-        c.facet(cell_outline(s, i, j), c.colours().indexed(0));
+    const FarToNear cells(s);
+    for (const Cell &cell : cells) {
+        const auto [i, j, depth] = cell;
+        c.facet(cell_outline(s, i, j), c.colours().indexed(0), cells.not_shared_with_earlier(cell));
         if (along_x) {
             edge(i, j, i + 1, j);
             edge(i, j + 1, i + 1, j + 1);
@@ -423,7 +458,9 @@ void draw_surface3d(const Call &call) {
     const SavedColour pen;
     if (s.asks(base_contours)) contours_on_base(s);
     const View3d &v = view();
-    for (const auto &[i, j, depth] : far_to_near(s)) {
+    const FarToNear cells(s);
+    for (const Cell &cell : cells) {
+        const auto [i, j, depth] = cell;
         const std::vector<Point> outline = cell_outline(s, i, j);
         Colour fill;
         if (s.asks(colour_by_height)) {
@@ -444,8 +481,9 @@ void draw_surface3d(const Call &call) {
             const double grey = 0.35 + 0.55 * up;
             fill = {grey, grey, grey, 1.0};
         }
-        c.facet(outline, fill);
-        if (s.asks(faceted)) c.polyline({outline[0], outline[1], outline[2], outline[3], outline[0]});
+        c.facet(outline, fill, cells.not_shared_with_earlier(cell));
+        if (s.asks(faceted))
+            c.polyline({outline[0], outline[1], outline[2], outline[3], outline[0]});
         if (s.asks(surface_contours)) contours_on_cell(s, i, j);
     }
     if (s.asks(sides)) draw_sides(s);

@@ -142,8 +142,8 @@ TEST(Surface3d, APeakInFrontHidesTheGroundBehindIt) {
         const double dy = y - 0.25;
         return std::exp(-(dx * dx + dy * dy) / (2 * 0.06 * 0.06));
     });
-    const Picture picture =
-        draw_scene("surface_peak", [&ground] { ground.draw(true, 4, {}); }, true);
+    const Picture picture = draw_scene(
+        "surface_peak", [&ground] { ground.draw(true, 4, {}); }, true);
     ASSERT_EQ(picture.width(), page_width);
 
     const Pixel p = projected(0.75, 0.25, 0.5);
@@ -154,6 +154,38 @@ TEST(Surface3d, APeakInFrontHidesTheGroundBehindIt) {
     // The ground itself is blue where nothing stands in front of it.
     const Pixel open = projected(0.8, 0.8, 0.0);
     EXPECT_TRUE(picture.blue(rounded(open.column), rounded(open.row)));
+}
+
+// A gentle dome, grey (no colour bit), with the contour at the height where
+// it is a ring of radius 0.3 about the centre.  Every cell's fill must leave
+// the pieces of contour of the cells drawn before it whole: at every point
+// along the ring's projected path there is red.
+TEST(Surface3d, AContourOnTheSurfaceIsAWholeRing) {
+    const double radius = 0.3;
+    const auto dome = [](double x, double y) {
+        return 1.0 - 0.5 * ((x - 0.5) * (x - 0.5) + (y - 0.5) * (y - 0.5));
+    };
+    const double level = dome(0.5 + radius, 0.5);
+    const Grid grid(21, dome);
+    const Picture picture =
+        draw_scene("surface_ring", [&grid, level] { grid.draw(true, 0x20, {level}); });
+    ASSERT_EQ(picture.width(), page_width);
+
+    int missing = 0;
+    int gaps = 0;
+    bool in_gap = false;
+    constexpr int samples = 720;
+    for (int k = 0; k < samples; ++k) {
+        const double t = 2.0 * pi * k / samples;
+        const Pixel p = projected(0.5 + radius * std::cos(t), 0.5 + radius * std::sin(t), level);
+        const int column = rounded(p.column);
+        const int row = rounded(p.row);
+        const bool red = picture.red_in(column - 1, column + 2, row - 1, row + 2) > 0;
+        missing += red ? 0 : 1;
+        gaps += !red && !in_gap ? 1 : 0;
+        in_gap = !red;
+    }
+    EXPECT_EQ(missing, 0) << "of " << samples << " points along the ring, in " << gaps << " gaps";
 }
 
 struct OptionCase {
@@ -207,8 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The side's edge down the front corner (1, 0), half way to the base.
         OptionCase{"sides", false, 3, flat, 0x43, 3, {}, {1.0, 0.0, 0.25}, 0.0},
         // The contour x = 0.5 on the base, in front of the surface above it.
-        OptionCase{
-            "base_contours", true, 2, plane_along_x, 8, 0, {0.5}, {0.5, 0.05, -1.0}, -1.0},
+        OptionCase{"base_contours", true, 2, plane_along_x, 8, 0, {0.5}, {0.5, 0.05, -1.0}, -1.0},
         // The same contour on the surface itself.
         OptionCase{
             "surface_contours", true, 2, plane_along_x, 0x20, 0, {0.5}, {0.5, 0.5, 0.5}, 0.0},

@@ -229,7 +229,9 @@ void draw_sides(const Surface &s) {
 }
 
 // One axis of the 3-D box along an edge of the base from (x0, y0) to (x1,
-// y1): the edge, ticks out of the base, numeric labels and the axis text.
+// y1): the edge, ticks out of the base, numeric labels beyond the ticks and
+// the axis text beyond the labels, each clear of what lies nearer the edge,
+// measured across the edge on the page.
 void base_axis(const std::string &options, const std::string &label, double tick, int axis,
                double x0, double y0, double x1, double y1) {
     const View3d &v = view();
@@ -243,13 +245,38 @@ void base_axis(const std::string &options, const std::string &label, double tick
     double ox = middle.x - centre.x;
     double oy = middle.y - centre.y;
     const double length = std::hypot(ox, oy);
-    if (length == 0.0) return;
+    const double edge_length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length == 0.0 || edge_length == 0.0) return;
     ox /= length;
     oy /= length;
+    // Across the edge on the page, on the side away from the base.
+    double nx = (from.y - to.y) / edge_length;
+    double ny = (to.x - from.x) / edge_length;
+    if (nx * ox + ny * oy < 0.0) {
+        nx = -nx;
+        ny = -ny;
+    }
     const double ch = c.character_height();
     const double tick_length = c.from_mm(2.0);
+    const double gap = 0.5 * ch;
     // Text out of the base, justified so that it grows away from the edge.
     const double justification = 0.5 - 0.5 * std::clamp(ox * 1.5, -1.0, 1.0);
+    // Writes the text beyond p where its box, clear across the edge from p,
+    // begins; returns how far across the edge from p the box ends.
+    const auto beyond = [&c, ch, nx, ny, justification](Point p, double clear,
+                                                        const std::string &text) {
+        const double width = c.text_width(text);
+        const double left = -justification * width * nx;
+        const double right = (1.0 - justification) * width * nx;
+        const double nearest = std::min(left, right) - 0.5 * ch * std::fabs(ny);
+        const double farthest = std::max(left, right) + 0.5 * ch * std::fabs(ny);
+        const double shift = clear - nearest;
+        c.text({p.x + nx * shift, p.y + ny * shift}, 0.0, justification, text);
+        return shift + farthest;
+    };
+    // Labels start beyond the ends of the ticks.
+    const double label_clear = tick_length * std::max(ox * nx + oy * ny, 0.0) + gap;
+    double labels_end = 0.0;
     const bool along_x = axis == 1;
     const double from_value = along_x ? x0 : y0;
     const double to_value = along_x ? x1 : y1;
@@ -263,15 +290,12 @@ void base_axis(const std::string &options, const std::string &label, double tick
             ticks.push_back({p.x + ox * tick_length, p.y + oy * tick_length});
         }
         if (has(options, 'n')) {
-            c.text({p.x + ox * (tick_length + 1.2 * ch), p.y + oy * (tick_length + 1.2 * ch)}, 0.0,
-                   justification, axis_label(axis, value, step));
+            labels_end =
+                std::max(labels_end, beyond(p, label_clear, axis_label(axis, value, step)));
         }
     }
     c.segments(ticks, false);
-    if (has(options, 'u')) {
-        c.text({middle.x + ox * (tick_length + 3.2 * ch), middle.y + oy * (tick_length + 3.2 * ch)},
-               0.0, justification, label);
-    }
+    if (has(options, 'u')) beyond(middle, std::max(labels_end, label_clear) + gap, label);
 }
 
 // The vertical axis at a corner of the base: ticks and labels to its left

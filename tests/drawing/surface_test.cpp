@@ -8,6 +8,7 @@
 // the projection that DRAWING.md writes down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -187,6 +188,73 @@ TEST(Surface3d, AContourOnTheSurfaceIsAWholeRing) {
     }
     EXPECT_EQ(missing, 0) << "of " << samples << " points along the ring, in " << gaps << " gaps";
 }
+
+struct TitleCase {
+    const char *name;
+    const char *xoptions;
+    const char *yoptions;
+    double from[2];  // the axis' edge of the base, from (x, y) to (x, y)
+    double to[2];
+};
+
+void PrintTo(const TitleCase &c, std::ostream *os) { *os << c.name; }
+
+class Box3Title : public testing::TestWithParam<TitleCase> {};
+
+// The axis drawn with its numeric labels only, then with its title as well:
+// the title is what the second page has and the first has not.  Measured
+// across the axis' edge on the page, away from the base, every pixel of the
+// title lies beyond every pixel of the labels.
+TEST_P(Box3Title, LiesBeyondTheTickLabels) {
+    const TitleCase &c = GetParam();
+    const auto page_with = [&c](const std::string &extra) {
+        const std::string x = c.xoptions[0] != '\0' ? c.xoptions + extra : "";
+        const std::string y = c.yoptions[0] != '\0' ? c.yoptions + extra : "";
+        return draw_scene(std::string("box3_") + c.name + extra, [&x, &y] {
+            c_zvbox3(x.c_str(), "x title", 0.0, 0, y.c_str(), "y title", 0.0, 0, "", "", 0.0, 0);
+        });
+    };
+    const Picture labels = page_with("");
+    const Picture titled = page_with("u");
+    ASSERT_EQ(labels.width(), page_width);
+
+    const Pixel a = projected(c.from[0], c.from[1], 0.0);
+    const Pixel b = projected(c.to[0], c.to[1], 0.0);
+    const Pixel centre = projected(0.5, 0.5, 0.0);
+    // The unit normal of the edge on the page, pointing away from the base.
+    double nx = -(b.row - a.row);
+    double ny = b.column - a.column;
+    const double length = std::hypot(nx, ny);
+    nx /= length;
+    ny /= length;
+    if (nx * (a.column - centre.column) + ny * (a.row - centre.row) < 0.0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const auto beyond_edge = [&](int column, int row) {
+        return nx * (column - a.column) + ny * (row - a.row);
+    };
+    double farthest_label = -INFINITY;
+    double nearest_title = INFINITY;
+    int title_pixels = 0;
+    for (int row = 0; row < page_height; ++row) {
+        for (int column = 0; column < page_width; ++column) {
+            if (!labels.white(column, row)) {
+                farthest_label = std::max(farthest_label, beyond_edge(column, row));
+            } else if (!titled.white(column, row)) {
+                nearest_title = std::min(nearest_title, beyond_edge(column, row));
+                ++title_pixels;
+            }
+        }
+    }
+    ASSERT_GT(title_pixels, 20) << "no title drawn";
+    EXPECT_GT(nearest_title, farthest_label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, Box3Title,
+                         testing::Values(TitleCase{"x", "n", "", {0.0, 0.0}, {1.0, 0.0}},
+                                         TitleCase{"y", "", "n", {1.0, 0.0}, {1.0, 1.0}}),
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct OptionCase {
     const char *name;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -367,6 +368,63 @@ void Canvas::facet(const std::vector<Point> &points, Colour colour, unsigned sea
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+void Canvas::raster(const Raster &image, Point origin, Point across, Point up) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.cells.size() != static_cast<std::size_t>(image.width) * image.height) {
+        return;
+    }
+    // A flat parallelogram shows nothing, and cairo cannot invert its matrix.
+    if (!(std::fabs(across.x * up.y - across.y * up.x) > 1e-9)) return;
+    // SVG viewers smooth an image as they scale it, whatever filter the page
+    // asks for; there each cell is a block of pixels at most half a point
+    // wide, which leaves the smoothing a sliver at the cells' edges.  PNG
+    // pages sample the nearest cell, PDF pages tell the viewer to.
+    const double cell_size = std::max(std::hypot(across.x, across.y), std::hypot(up.x, up.y));
+    constexpr int largest_side = 4096;
+    const int block =
+        format_ != Format::Svg
+            ? 1
+            : std::clamp(static_cast<int>(std::ceil(2.0 * cell_size)), 1,
+                         std::max(1, largest_side / std::max(image.width, image.height)));
+    cairo_surface_t *cells =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, block * image.width, block * image.height);
+    if (cairo_surface_status(cells) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(cells);
+        return;
+    }
+    cairo_surface_flush(cells);
+    unsigned char *data = cairo_image_surface_get_data(cells);
+    const int stride = cairo_image_surface_get_stride(cells);
+    // Premultiplied alpha, as cairo keeps it.
+    const auto channel = [](double value, double alpha) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * alpha * 255.0));
+    };
+    for (int y = 0; y < block * image.height; ++y) {
+        auto *row = reinterpret_cast<std::uint32_t *>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < block * image.width; ++x) {
+            const Colour &c =
+                image.cells[static_cast<std::size_t>(y / block) * image.width + x / block];
+            const double alpha = std::clamp(c.a, 0.0, 1.0);
+            row[x] = channel(1.0, alpha) << 24 | channel(c.r, alpha) << 16 |
+                     channel(c.g, alpha) << 8 | channel(c.b, alpha);
+        }
+    }
+    cairo_surface_mark_dirty(cells);
+
+    cairo_t *cr = page();
+    cairo_save(cr);
+    clip_to_viewport(cr);
+    cairo_matrix_t cell_to_device;
+    cairo_matrix_init(&cell_to_device, across.x, across.y, up.x, up.y, origin.x, origin.y);
+    cairo_transform(cr, &cell_to_device);
+    cairo_scale(cr, 1.0 / block, 1.0 / block);
+    cairo_set_source_surface(cr, cells, 0.0, 0.0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(cells);
 }
 
 void Canvas::rectangle_outline(const Box &box) {

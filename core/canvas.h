@@ -30,6 +30,14 @@ struct Box {
     double bottom = 0.0;
 };
 
+// An image of width by height cells, cell (i, j) at cells[j * width + i];
+// a cell whose colour has alpha 0 is left out.
+struct Raster {
+    int width = 0;
+    int height = 0;
+    std::vector<Colour> cells;
+};
+
 enum class Format { Png, Svg, Pdf };
 
 class Canvas {
@@ -102,6 +110,10 @@ public:
     static constexpr unsigned all_edges = ~0u;
     void facet(const std::vector<Point> &points, Colour colour, unsigned seam_edges = all_edges);
     void rectangle_outline(const Box &box);
+    // The raster as one image, clipped to the viewport: cell (i, j) fills the
+    // parallelogram with the corners origin + i across + j up to origin +
+    // (i + 1) across + (j + 1) up, each cell one colour (nearest neighbour).
+    void raster(const Raster &image, Point origin, Point across, Point up);
     // Text whose reference point is at justification (0 left, 0.5 centre, 1
     // right) along its baseline direction and half a character height above
     // the baseline; angle in degrees, counter-clockwise.

@@ -143,14 +143,8 @@ class TurnedImage : public testing::TestWithParam<const char *> {};
 // of every cell; a seam between cells lets the white page through, lighter.
 TEST_P(TurnedImage, HasNoSeamsBetweenCellsOfOneColour) {
     const std::string device = GetParam();
-    const std::string file = "turned_image." + device;
-    std::remove(file.c_str());
-    c_zvsdev(device.c_str());
-    c_zvsfnam(file.c_str());
-    c_zvinit();
-    c_zvadv(0);
-    c_zvvpor(0.1, 0.9, 0.1, 0.9);
-    c_zvwind(0.0, 10.0, 0.0, 10.0);
+    const std::string file = drawing::fresh_file("turned_image", device);
+    drawing::open_page(file, device);
     const int r[] = {0, 0};
     const int g[] = {0, 0};
     const int b[] = {255, 255};

@@ -90,16 +90,11 @@ class VectorDevice : public testing::TestWithParam<const char *> {};
 // Line style 2 is marks and spaces of 1 mm: 72 / 25.4 points.
 TEST_P(VectorDevice, DrawsMillimetresAsTrueMillimetres) {
     const std::string device = GetParam();
-    const std::string file = "millimetres." + device;
-    std::remove(file.c_str());
-    c_zvsdev(device.c_str());
-    c_zvsfnam(file.c_str());
-    c_zvinit();
-    c_zvvpor(0.1, 0.9, 0.1, 0.9);
-    c_zvwind(0.0, 1.0, 0.0, 1.0);
+    const std::string file = drawing::fresh_file("millimetres", device);
+    drawing::open_page(file, device);
     c_zvlsty(2);
-    const double x[] = {0.0, 1.0};
-    const double y[] = {0.5, 0.5};
+    const double x[] = {0.0, 10.0};
+    const double y[] = {5.0, 5.0};
     c_zvline(2, x, y);
     c_zvlsty(1);
     c_zvend();

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 // SPDX-License-Identifier: MIT
 // The renderer's drawing surface: a stream of pages, each written to a PNG or
-// SVG file when it ends, or all of them to one PDF file, divided into sub-pages; the viewport and
-// window of the current sub-page; the pen (colour, width, dashes) and the sizes of characters and
-// symbols.  Device coordinates are pixels of a PNG page (90 to the inch) or points of an SVG or PDF
-// page, y downwards.
+// SVG file when it ends, or all of them to one PDF file, divided into sub-pages; the viewport and window of
+// the current sub-page; the pen (colour, width, dashes) and the sizes of
+// characters and symbols.  Device coordinates are pixels of a PNG page (90
+// to the inch) or points of an SVG or PDF page, y downwards.
 #ifndef ZEVRIX_CORE_CANVAS_H
 #define ZEVRIX_CORE_CANVAS_H
 
@@ -48,8 +48,8 @@ public:
     Canvas &operator=(const Canvas &) = delete;
 
     // Opens a stream of pages written to file (PNG and SVG: page k > 1 to
-    // file with "-k" before its extension; PDF: every page to file).  No page is begun until
-    // something is drawn or the stream advances.
+    // file with "-k" before its extension; PDF: every page to file).  No page is begun until something is drawn or
+    // the stream advances.
     void open(Format format, std::string file);
     bool is_open() const { return open_; }
     // Ends the current page and the stream, and reports in one line the
@@ -90,7 +90,7 @@ public:
     const std::vector<double> &dashes() const { return dashes_; }
     void set_character_size(double default_mm, double scale);
     void set_symbol_size(double default_mm, double scale);
-    // Current heights in pixels.
+    // Current heights in device units.
     double character_height() const { return from_mm(character_mm_); }
     double symbol_height() const { return from_mm(symbol_mm_); }
     // A length in millimetres in device units of the stream's format.
@@ -149,8 +149,8 @@ private:
     int pages_ = 0;
     int subx_ = 1;
     int suby_ = 1;
-    int current_subpage_ = 0;      // 1-based; 0 before the first
-    int unwritten_pages_ = 0;      // of the stream, reported when it closes
+    int current_subpage_ = 0;  // 1-based; 0 before the first
+    int unwritten_pages_ = 0;  // of the stream, reported when it closes
     std::string first_unwritten_;  // that page's file and the reason
     cairo_surface_t *surface_ = nullptr;
     cairo_t *cr_ = nullptr;

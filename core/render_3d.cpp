@@ -133,8 +133,8 @@ public:
         }
         std::stable_sort(cells_.begin(), cells_.end(),
                          [](const Cell &a, const Cell &b) { return a.depth > b.depth; });
-        turn_.assign(static_cast<std::size_t>(std::max(s.nx, 0)) * std::max(s.ny, 0), -1);
-        for (std::size_t k = 0; k < cells_.size(); ++k) turn_[index(cells_[k].i, cells_[k].j)] = k;
+        order_.assign(static_cast<std::size_t>(std::max(s.nx, 0)) * std::max(s.ny, 0), -1);
+        for (std::size_t k = 0; k < cells_.size(); ++k) order_[index(cells_[k].i, cells_[k].j)] = k;
     }
     std::vector<Cell>::const_iterator begin() const { return cells_.begin(); }
     std::vector<Cell>::const_iterator end() const { return cells_.end(); }
@@ -146,7 +146,7 @@ public:
     // last pixel, while a stroke over an earlier cell would cut what was
     // drawn on that one.
     unsigned not_shared_with_earlier(const Cell &cell) const {
-        const long long turn = turn_[index(cell.i, cell.j)];
+        const long long order = order_[index(cell.i, cell.j)];
         const int beside[4][2] = {
             {cell.i, cell.j - 1}, {cell.i + 1, cell.j}, {cell.i, cell.j + 1}, {cell.i - 1, cell.j}};
         unsigned edges = 0;
@@ -154,7 +154,7 @@ public:
             const int i = beside[k][0];
             const int j = beside[k][1];
             const bool outside = i < 0 || j < 0 || i + 1 >= nx_ || j + 1 >= ny_;
-            if (outside || turn_[index(i, j)] < 0 || turn_[index(i, j)] > turn) edges |= 1u << k;
+            if (outside || order_[index(i, j)] < 0 || order_[index(i, j)] > order) edges |= 1u << k;
         }
         return edges;
     }
@@ -165,7 +165,7 @@ private:
     int nx_;
     int ny_;
     std::vector<Cell> cells_;
-    std::vector<long long> turn_;  // each cell's place in cells_, -1 where it is left out
+    std::vector<long long> order_;  // each cell's place in cells_, -1 where it is left out
 };
 
 std::vector<Point> cell_outline(const Surface &s, int i, int j) {

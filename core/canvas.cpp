@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -31,6 +32,18 @@ void add_polygon(cairo_t *cr, const std::vector<Point> &points) {
     cairo_move_to(cr, points[0].x, points[0].y);
     for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
     cairo_close_path(cr);
+}
+
+// The position across a line of the given width that runs along a pixel row
+// or column, moved so that the line covers whole pixels (the middle of a
+// pixel for an odd width, a boundary for an even one) rather than smearing
+// over two; kept within low..high, the clip.
+double on_pixel_grid(double across, double width, double low, double high) {
+    const bool odd = static_cast<long long>(std::max(std::round(width), 1.0)) % 2 == 1;
+    double snapped = odd ? std::floor(across) + 0.5 : std::round(across);
+    if (snapped > high) snapped -= 1.0;
+    if (snapped < low) snapped += 1.0;
+    return snapped;
 }
 
 // The fraction of x from a to b, or the middle where a and b are equal.
@@ -260,6 +273,12 @@ Point Canvas::world_to_device(double x, double y) const {
             v.bottom - fraction(y, window_[2], window_[3]) * (v.bottom - v.top)};
 }
 
+double Canvas::from_mm(double mm) const {
+    // A PNG page has 90 pixels to the inch, an SVG or PDF page 72 points.
+    const double units_per_inch = format_ == Format::Png ? 90.0 : 72.0;
+    return mm * units_per_inch / 25.4;
+}
+
 void Canvas::set_character_size(double default_mm, double scale) {
     if (default_mm > 0.0) character_default_mm_ = default_mm;
     character_mm_ = character_default_mm_ * scale;
@@ -274,7 +293,7 @@ void Canvas::apply_pen(cairo_t *cr) const {
     set_source(cr, colour_);
     cairo_set_line_width(cr, width_ > 0.0 ? width_ : 1.0);
     std::vector<double> dashes;
-    for (double mm : dashes_) dashes.push_back(std::max(mm, 0.0) * pixels_per_mm);
+    for (double mm : dashes_) dashes.push_back(from_mm(std::max(mm, 0.0)));
     const bool visible =
         std::any_of(dashes.begin(), dashes.end(), [](double d) { return d > 0.0; });
     cairo_set_dash(cr, visible ? dashes.data() : nullptr,
@@ -288,8 +307,33 @@ void Canvas::clip_to_viewport(cairo_t *cr) const {
     cairo_clip(cr);
 }
 
-void Canvas::stroke(const std::vector<Point> &points, std::size_t run, bool clipped) {
-    if (points.size() < 2) return;
+std::vector<Point> Canvas::on_pixel_grid_where_axis_parallel(const std::vector<Point> &points,
+                                                             std::size_t run, bool clipped) const {
+    if (format_ != Format::Png) return points;
+    const Box v = viewport();
+    const double width = width_ > 0.0 ? width_ : 1.0;
+    const double left = clipped ? std::min(v.left, v.right) : -INFINITY;
+    const double right = clipped ? std::max(v.left, v.right) : INFINITY;
+    const double top = clipped ? std::min(v.top, v.bottom) : -INFINITY;
+    const double bottom = clipped ? std::max(v.top, v.bottom) : INFINITY;
+    // Both ends of a piece are moved, so a corner of a frame stays a corner.
+    std::vector<Point> moved = points;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if ((i + 1) % run == 0) continue;  // the next point begins a new line
+        const Point &a = points[i];
+        const Point &b = points[i + 1];
+        if (a.y == b.y && a.x != b.x) {
+            moved[i].y = moved[i + 1].y = on_pixel_grid(a.y, width, top, bottom);
+        } else if (a.x == b.x && a.y != b.y) {
+            moved[i].x = moved[i + 1].x = on_pixel_grid(a.x, width, left, right);
+        }
+    }
+    return moved;
+}
+
+void Canvas::stroke(const std::vector<Point> &unsnapped, std::size_t run, bool clipped) {
+    if (unsnapped.size() < 2) return;
+    const std::vector<Point> points = on_pixel_grid_where_axis_parallel(unsnapped, run, clipped);
     cairo_t *cr = page();
     cairo_save(cr);
     if (clipped) clip_to_viewport(cr);
@@ -329,18 +373,89 @@ void Canvas::fill_all(const std::vector<std::vector<Point>> &polygons, Colour co
     cairo_restore(cr);
 }
 
-void Canvas::facet(const std::vector<Point> &points, Colour colour) {
+void Canvas::facet(const std::vector<Point> &points, Colour colour, unsigned seam_edges) {
     if (points.size() < 3) return;
     cairo_t *cr = page();
     cairo_save(cr);
     clip_to_viewport(cr);
     add_polygon(cr, points);
     set_source(cr, colour);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
+    const std::size_t n = points.size();
+    const auto seam = [seam_edges](std::size_t k) { return k < 32 && ((seam_edges >> k) & 1u); };
+    bool every_edge = true;
+    for (std::size_t k = 0; k < n; ++k) every_edge = every_edge && seam(k);
+    if (every_edge) {
+        add_polygon(cr, points);
+    } else {
+        // Neighbouring seam edges as one line, joined at their corner.
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!seam(k)) continue;
+            if (k == 0 || !seam(k - 1)) cairo_move_to(cr, points[k].x, points[k].y);
+            cairo_line_to(cr, points[(k + 1) % n].x, points[(k + 1) % n].y);
+        }
+    }
     cairo_set_line_width(cr, 1.0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+void Canvas::raster(const Raster &image, Point origin, Point across, Point up) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.cells.size() != static_cast<std::size_t>(image.width) * image.height) {
+        return;
+    }
+    // A flat parallelogram shows nothing, and cairo cannot invert its matrix.
+    if (!(std::fabs(across.x * up.y - across.y * up.x) > 1e-9)) return;
+    // SVG viewers smooth an image as they scale it, whatever filter the page
+    // asks for; there each cell is a block of pixels at most half a point
+    // wide, which leaves the smoothing a sliver at the cells' edges.  PNG
+    // pages sample the nearest cell, PDF pages tell the viewer to.
+    const double cell_size = std::max(std::hypot(across.x, across.y), std::hypot(up.x, up.y));
+    constexpr int largest_side = 4096;
+    const int block =
+        format_ != Format::Svg
+            ? 1
+            : std::clamp(static_cast<int>(std::ceil(2.0 * cell_size)), 1,
+                         std::max(1, largest_side / std::max(image.width, image.height)));
+    cairo_surface_t *cells =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, block * image.width, block * image.height);
+    if (cairo_surface_status(cells) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(cells);
+        return;
+    }
+    cairo_surface_flush(cells);
+    unsigned char *data = cairo_image_surface_get_data(cells);
+    const int stride = cairo_image_surface_get_stride(cells);
+    // Premultiplied alpha, as cairo keeps it.
+    const auto channel = [](double value, double alpha) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * alpha * 255.0));
+    };
+    for (int y = 0; y < block * image.height; ++y) {
+        auto *row = reinterpret_cast<std::uint32_t *>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < block * image.width; ++x) {
+            const Colour &c =
+                image.cells[static_cast<std::size_t>(y / block) * image.width + x / block];
+            const double alpha = std::clamp(c.a, 0.0, 1.0);
+            row[x] = channel(1.0, alpha) << 24 | channel(c.r, alpha) << 16 |
+                     channel(c.g, alpha) << 8 | channel(c.b, alpha);
+        }
+    }
+    cairo_surface_mark_dirty(cells);
+
+    cairo_t *cr = page();
+    cairo_save(cr);
+    clip_to_viewport(cr);
+    cairo_matrix_t cell_to_device;
+    cairo_matrix_init(&cell_to_device, across.x, across.y, up.x, up.y, origin.x, origin.y);
+    cairo_transform(cr, &cell_to_device);
+    cairo_scale(cr, 1.0 / block, 1.0 / block);
+    cairo_set_source_surface(cr, cells, 0.0, 0.0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(cells);
 }
 
 void Canvas::rectangle_outline(const Box &box) {

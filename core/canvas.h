@@ -3,7 +3,8 @@
 // The renderer's drawing surface: a stream of pages for one of the devices,
 // divided into sub-pages; the viewport and window of the current sub-page;
 // the pen (colour, width, dashes) and the sizes of characters and symbols.
-// Device coordinates are pixels, y downwards.
+// Device coordinates are pixels of a PNG page (90 to the inch) or points of
+// an SVG or PDF page, y downwards.
 #ifndef ZEVRIX_CORE_CANVAS_H
 #define ZEVRIX_CORE_CANVAS_H
 
@@ -29,6 +30,14 @@ struct Box {
     double right = 0.0;
     double top = 0.0;
     double bottom = 0.0;
+};
+
+// An image of width by height cells, cell (i, j) at cells[j * width + i];
+// a cell whose colour has alpha 0 is left out.
+struct Raster {
+    int width = 0;
+    int height = 0;
+    std::vector<Colour> cells;
 };
 
 class Canvas {
@@ -82,9 +91,11 @@ public:
     const std::vector<double> &dashes() const { return dashes_; }
     void set_character_size(double default_mm, double scale);
     void set_symbol_size(double default_mm, double scale);
-    // Current heights in pixels.
-    double character_height() const { return character_mm_ * pixels_per_mm; }
-    double symbol_height() const { return symbol_mm_ * pixels_per_mm; }
+    // Current heights in device units.
+    double character_height() const { return from_mm(character_mm_); }
+    double symbol_height() const { return from_mm(symbol_mm_); }
+    // A length in millimetres in device units of the stream's format.
+    double from_mm(double mm) const;
 
     // Drawing, in device coordinates.  Clipped ones stay inside the viewport.
     void polyline(const std::vector<Point> &points, bool clipped = true);
@@ -94,10 +105,16 @@ public:
     // Several polygons filled as one region, so that shared edges leave no seams.
     void fill_all(const std::vector<std::vector<Point>> &polygons, Colour colour,
                   bool smooth = true, bool clipped = true);
-    // A polygon filled and its edges stroked in the same colour, so that
-    // facets drawn side by side meet without a seam.
-    void facet(const std::vector<Point> &points, Colour colour);
+    // A polygon filled and the edges of seam_edges (bit k: from point k to
+    // k + 1) stroked in the same colour, so that a facet drawn after it on
+    // such an edge meets it without a seam of what lies behind.
+    static constexpr unsigned all_edges = ~0u;
+    void facet(const std::vector<Point> &points, Colour colour, unsigned seam_edges = all_edges);
     void rectangle_outline(const Box &box);
+    // The raster as one image, clipped to the viewport: cell (i, j) fills the
+    // parallelogram with the corners origin + i across + j up to origin +
+    // (i + 1) across + (j + 1) up, each cell one colour (nearest neighbour).
+    void raster(const Raster &image, Point origin, Point across, Point up);
     // Text whose reference point is at justification (0 left, 0.5 centre, 1
     // right) along its baseline direction and half a character height above
     // the baseline; angle in degrees, counter-clockwise.
@@ -106,11 +123,14 @@ public:
     // The marker of a point code (DRAWING.md lists them).
     void marker(Point at, int code, bool clipped = true);
 
-    static constexpr double pixels_per_mm = 90.0 / 25.4;
-
 private:
     cairo_t *page();
     void begin_page();
+    // In a PNG page, the points with the lines of run points each moved
+    // where they run along a pixel row or column, so that they come out
+    // crisp (see on_pixel_grid); other pages draw them where they are.
+    std::vector<Point> on_pixel_grid_where_axis_parallel(const std::vector<Point> &points,
+                                                         std::size_t run, bool clipped) const;
     // Strokes the points as lines of run points each.
     void stroke(const std::vector<Point> &points, std::size_t run, bool clipped);
     void apply_pen(cairo_t *cr) const;

@@ -120,20 +120,53 @@ struct Cell {
 };
 
 // The cells (i, j) of the surface that have four finite corners, the
-// farthest from the viewer first.
-std::vector<Cell> far_to_near(const Surface &s) {
-    std::vector<Cell> cells;
-    for (int i = 0; i + 1 < s.nx; ++i) {
-        for (int j = 0; j + 1 < s.ny; ++j) {
-            if (!s.complete(i, j)) continue;
-            cells.push_back(
-                {i, j, view().depth(0.5 * (s.x[i] + s.x[i + 1]), 0.5 * (s.y[j] + s.y[j + 1]))});
+// farthest from the viewer first, and which of them are drawn after which.
+class FarToNear {
+public:
+    explicit FarToNear(const Surface &s) : nx_(s.nx), ny_(s.ny) {
+        for (int i = 0; i + 1 < s.nx; ++i) {
+            for (int j = 0; j + 1 < s.ny; ++j) {
+                if (!s.complete(i, j)) continue;
+                cells_.push_back(
+                    {i, j, view().depth(0.5 * (s.x[i] + s.x[i + 1]), 0.5 * (s.y[j] + s.y[j + 1]))});
+            }
         }
+        std::stable_sort(cells_.begin(), cells_.end(),
+                         [](const Cell &a, const Cell &b) { return a.depth > b.depth; });
+        order_.assign(static_cast<std::size_t>(std::max(s.nx, 0)) * std::max(s.ny, 0), -1);
+        for (std::size_t k = 0; k < cells_.size(); ++k) order_[index(cells_[k].i, cells_[k].j)] = k;
     }
-    std::stable_sort(cells.begin(), cells.end(),
-                     [](const Cell &a, const Cell &b) { return a.depth > b.depth; });
-    return cells;
-}
+    std::vector<Cell>::const_iterator begin() const { return cells_.begin(); }
+    std::vector<Cell>::const_iterator end() const { return cells_.end(); }
+
+    // The edges of the outline of the cell (cell_outline's: bit k from
+    // corner k to k + 1) that it shares with a cell drawn after it, or with
+    // none.  Only these are stroked with its fill: a later cell covers the
+    // stroke, and on the surface's edge it keeps the surface whole to the
+    // last pixel, while a stroke over an earlier cell would cut what was
+    // drawn on that one.
+    unsigned not_shared_with_earlier(const Cell &cell) const {
+        const long long order = order_[index(cell.i, cell.j)];
+        const int beside[4][2] = {
+            {cell.i, cell.j - 1}, {cell.i + 1, cell.j}, {cell.i, cell.j + 1}, {cell.i - 1, cell.j}};
+        unsigned edges = 0;
+        for (unsigned k = 0; k < 4; ++k) {
+            const int i = beside[k][0];
+            const int j = beside[k][1];
+            const bool outside = i < 0 || j < 0 || i + 1 >= nx_ || j + 1 >= ny_;
+            if (outside || order_[index(i, j)] < 0 || order_[index(i, j)] > order) edges |= 1u << k;
+        }
+        return edges;
+    }
+
+private:
+    std::size_t index(int i, int j) const { return static_cast<std::size_t>(i) * ny_ + j; }
+
+    int nx_;
+    int ny_;
+    std::vector<Cell> cells_;
+    std::vector<long long> order_;  // each cell's place in cells_, -1 where it is left out
+};
 
 std::vector<Point> cell_outline(const Surface &s, int i, int j) {
     return {s.at(i, j), s.at(i + 1, j), s.at(i + 1, j + 1), s.at(i, j + 1)};
@@ -196,7 +229,9 @@ void draw_sides(const Surface &s) {
 }
 
 // One axis of the 3-D box along an edge of the base from (x0, y0) to (x1,
-// y1): the edge, ticks out of the base, numeric labels and the axis text.
+// y1): the edge, ticks out of the base, numeric labels beyond the ticks and
+// the axis text beyond the labels, each clear of what lies nearer the edge,
+// measured across the edge on the page.
 void base_axis(const std::string &options, const std::string &label, double tick, int axis,
                double x0, double y0, double x1, double y1) {
     const View3d &v = view();
@@ -210,13 +245,38 @@ void base_axis(const std::string &options, const std::string &label, double tick
     double ox = middle.x - centre.x;
     double oy = middle.y - centre.y;
     const double length = std::hypot(ox, oy);
-    if (length == 0.0) return;
+    const double edge_length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length == 0.0 || edge_length == 0.0) return;
     ox /= length;
     oy /= length;
+    // Across the edge on the page, on the side away from the base.
+    double nx = (from.y - to.y) / edge_length;
+    double ny = (to.x - from.x) / edge_length;
+    if (nx * ox + ny * oy < 0.0) {
+        nx = -nx;
+        ny = -ny;
+    }
     const double ch = c.character_height();
-    const double tick_length = 2.0 * Canvas::pixels_per_mm;
+    const double tick_length = c.from_mm(2.0);
+    const double gap = 0.5 * ch;
     // Text out of the base, justified so that it grows away from the edge.
     const double justification = 0.5 - 0.5 * std::clamp(ox * 1.5, -1.0, 1.0);
+    // Writes the text beyond p where its box, clear across the edge from p,
+    // begins; returns how far across the edge from p the box ends.
+    const auto beyond = [&c, ch, nx, ny, justification](Point p, double clear,
+                                                        const std::string &text) {
+        const double width = c.text_width(text);
+        const double left = -justification * width * nx;
+        const double right = (1.0 - justification) * width * nx;
+        const double nearest = std::min(left, right) - 0.5 * ch * std::fabs(ny);
+        const double farthest = std::max(left, right) + 0.5 * ch * std::fabs(ny);
+        const double shift = clear - nearest;
+        c.text({p.x + nx * shift, p.y + ny * shift}, 0.0, justification, text);
+        return shift + farthest;
+    };
+    // Labels start beyond the ends of the ticks.
+    const double label_clear = tick_length * std::max(ox * nx + oy * ny, 0.0) + gap;
+    double labels_end = 0.0;
     const bool along_x = axis == 1;
     const double from_value = along_x ? x0 : y0;
     const double to_value = along_x ? x1 : y1;
@@ -230,15 +290,12 @@ void base_axis(const std::string &options, const std::string &label, double tick
             ticks.push_back({p.x + ox * tick_length, p.y + oy * tick_length});
         }
         if (has(options, 'n')) {
-            c.text({p.x + ox * (tick_length + 1.2 * ch), p.y + oy * (tick_length + 1.2 * ch)}, 0.0,
-                   justification, axis_label(axis, value, step));
+            labels_end =
+                std::max(labels_end, beyond(p, label_clear, axis_label(axis, value, step)));
         }
     }
     c.segments(ticks, false);
-    if (has(options, 'u')) {
-        c.text({middle.x + ox * (tick_length + 3.2 * ch), middle.y + oy * (tick_length + 3.2 * ch)},
-               0.0, justification, label);
-    }
+    if (has(options, 'u')) beyond(middle, std::max(labels_end, label_clear) + gap, label);
 }
 
 // The vertical axis at a corner of the base: ticks and labels to its left
@@ -250,7 +307,7 @@ void vertical_axis(const std::string &options, const std::string &label, double 
     Canvas &c = canvas();
     c.polyline({foot, head}, false);
     const double out = left ? -1.0 : 1.0;
-    const double tick_length = 2.0 * Canvas::pixels_per_mm;
+    const double tick_length = c.from_mm(2.0);
     const double ch = c.character_height();
     const double step = tick > 0.0 ? tick : automatic_step(std::fabs(v.zmax - v.zmin));
     std::vector<Point> ticks;
@@ -399,8 +456,10 @@ void draw_plot3d(const Call &call) {
             c.set_colour(s.by_height(0.5 * (element(s.z, i0, j0) + element(s.z, i1, j1))));
         c.polyline({s.at(i0, j0), s.at(i1, j1)});
     };
-    for (const auto &[i, j, depth] : far_to_near(s)) {
-        c.facet(cell_outline(s, i, j), c.colours().indexed(0));
+    const FarToNear cells(s);
+    for (const Cell &cell : cells) {
+        const auto [i, j, depth] = cell;
+        c.facet(cell_outline(s, i, j), c.colours().indexed(0), cells.not_shared_with_earlier(cell));
         if (along_x) {
             edge(i, j, i + 1, j);
             edge(i, j + 1, i + 1, j + 1);
@@ -423,7 +482,9 @@ void draw_surface3d(const Call &call) {
     const SavedColour pen;
     if (s.asks(base_contours)) contours_on_base(s);
     const View3d &v = view();
-    for (const auto &[i, j, depth] : far_to_near(s)) {
+    const FarToNear cells(s);
+    for (const Cell &cell : cells) {
+        const auto [i, j, depth] = cell;
         const std::vector<Point> outline = cell_outline(s, i, j);
         Colour fill;
         if (s.asks(colour_by_height)) {
@@ -444,8 +505,9 @@ void draw_surface3d(const Call &call) {
             const double grey = 0.35 + 0.55 * up;
             fill = {grey, grey, grey, 1.0};
         }
-        c.facet(outline, fill);
-        if (s.asks(faceted)) c.polyline({outline[0], outline[1], outline[2], outline[3], outline[0]});
+        c.facet(outline, fill, cells.not_shared_with_earlier(cell));
+        if (s.asks(faceted))
+            c.polyline({outline[0], outline[1], outline[2], outline[3], outline[0]});
         if (s.asks(surface_contours)) contours_on_cell(s, i, j);
     }
     if (s.asks(sides)) draw_sides(s);

@@ -5,6 +5,7 @@
 // transform handed over with the call to world coordinates.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "render.h"
@@ -271,14 +272,62 @@ struct ImageGrid {
     double dy;
 };
 
-// Fills cell (i, j) of an image, its corners placed by corner(i, j), with the
-// map 1 colour at position.
+// Whether the corners corner(i, j), 0 <= i <= nx, 0 <= j <= ny, lie on the
+// parallelogram grid origin + i across + j up (to a hundredth of a device
+// unit), as they do unless a transform bends the grid.
 template <typename Corner>
-void image_cell(int i, int j, double position, const Corner &corner) {
+bool on_parallelogram_grid(int nx, int ny, const Corner &corner, Point origin, Point across,
+                           Point up) {
+    for (int i = 0; i <= nx; ++i) {
+        for (int j = 0; j <= ny; ++j) {
+            const Point p = corner(i, j);
+            if (!(std::hypot(p.x - (origin.x + i * across.x + j * up.x),
+                             p.y - (origin.y + i * across.y + j * up.y)) < 0.01)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Paints the cells of an image: cell (i, j) has the corners corner(i, j) to
+// corner(i + 1, j + 1) and the map 1 colour at position(i, j) (clamped), or
+// is left out where position has none.  On a parallelogram grid the cells
+// are one raster, so that cells of one colour meet without seams in every
+// viewer; a grid that a transform bends has each cell filled on its own.
+template <typename Corner, typename Position>
+void paint_cells(int nx, int ny, const Corner &corner, const Position &position) {
+    if (nx <= 0 || ny <= 0) return;
     Canvas &canvas = renderer().canvas;
-    const std::vector<Point> cell = {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1),
-                                     corner(i, j + 1)};
-    canvas.fill_all({cell}, canvas.colours().continuous(std::clamp(position, 0.0, 1.0)), false);
+    const Colour left_out{0.0, 0.0, 0.0, 0.0};
+    Raster image{nx, ny, std::vector<Colour>(static_cast<std::size_t>(nx) * ny, left_out)};
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const std::optional<double> p = position(i, j);
+            if (p) {
+                image.cells[static_cast<std::size_t>(j) * nx + i] =
+                    canvas.colours().continuous(std::clamp(*p, 0.0, 1.0));
+            }
+        }
+    }
+    const Point origin = corner(0, 0);
+    const Point far_x = corner(nx, 0);
+    const Point far_y = corner(0, ny);
+    const Point across{(far_x.x - origin.x) / nx, (far_x.y - origin.y) / nx};
+    const Point up{(far_y.x - origin.x) / ny, (far_y.y - origin.y) / ny};
+    if (on_parallelogram_grid(nx, ny, corner, origin, across, up)) {
+        canvas.raster(image, origin, across, up);
+        return;
+    }
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const Colour &colour = image.cells[static_cast<std::size_t>(j) * nx + i];
+            if (colour.a == 0.0) continue;
+            canvas.fill_all(
+                {{corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)}}, colour,
+                false);
+        }
+    }
 }
 
 // The lowest and highest finite values of the image, for a range that is empty.
@@ -310,17 +359,16 @@ void draw_image(const Call &call) {
     const auto within = [](double value, double a, double b) {
         return value >= std::min(a, b) && value <= std::max(a, b);
     };
-    for (int i = 0; i < grid.nx; ++i) {
-        for (int j = 0; j < grid.ny; ++j) {
-            const double value = element(grid.rows, i, j);
-            if (!std::isfinite(value)) continue;
-            if (!within(grid.xmin + (i + 0.5) * grid.dx, number(call, 9), number(call, 10)) ||
-                !within(grid.ymin + (j + 0.5) * grid.dy, number(call, 11), number(call, 12))) {
-                continue;
-            }
-            image_cell(i, j, zmax > zmin ? (value - zmin) / (zmax - zmin) : 0.5, corner);
+    const auto position = [&](int i, int j) -> std::optional<double> {
+        const double value = element(grid.rows, i, j);
+        if (!std::isfinite(value) ||
+            !within(grid.xmin + (i + 0.5) * grid.dx, number(call, 9), number(call, 10)) ||
+            !within(grid.ymin + (j + 0.5) * grid.dy, number(call, 11), number(call, 12))) {
+            return std::nullopt;
         }
-    }
+        return zmax > zmin ? (value - zmin) / (zmax - zmin) : 0.5;
+    };
+    paint_cells(grid.nx, grid.ny, corner, position);
 }
 
 // Cells whose value lies in zmin..zmax are drawn, coloured from map 1 by the
@@ -341,13 +389,12 @@ void draw_image_fr(const Call &call) {
         const Point p = transform(i, j);
         return world(p.x, p.y);
     };
-    for (int i = 0; i < grid.nx; ++i) {
-        for (int j = 0; j < grid.ny; ++j) {
-            const double value = element(grid.rows, i, j);
-            if (!(value >= zmin && value <= zmax)) continue;
-            image_cell(i, j, high > low ? (value - low) / (high - low) : 0.5, corner);
-        }
-    }
+    const auto position = [&](int i, int j) -> std::optional<double> {
+        const double value = element(grid.rows, i, j);
+        if (!(value >= zmin && value <= zmax)) return std::nullopt;
+        return high > low ? (value - low) / (high - low) : 0.5;
+    };
+    paint_cells(grid.nx, grid.ny, corner, position);
 }
 
 }  // namespace zvdraw

@@ -230,7 +230,7 @@ void draw_axis(bool horizontal, const AxisOptions &o, double tick, int nsub, dou
     const double end = horizontal ? v.right : v.top;
     // Inward from the near line is up (x axis) or right (y axis).
     const double inward = horizontal ? -1.0 : 1.0;
-    const double major_length = 2.0 * Canvas::pixels_per_mm * (o.outward ? -1.0 : 1.0);
+    const double major_length = c.from_mm(2.0) * (o.outward ? -1.0 : 1.0);
 
     std::vector<Point> ends;
     const auto line_at = [&](double across) {
@@ -413,7 +413,7 @@ void points(const Call &call) {
 // Error bars from low[i] to high[i] at at[i], with short caps.
 void error_bars(const std::vector<double> &low, const std::vector<double> &high,
                 const std::vector<double> &at, bool horizontal) {
-    const double cap = 1.0 * Canvas::pixels_per_mm;
+    const double cap = canvas().from_mm(1.0);
     std::vector<Point> ends;
     for (std::size_t i = 0; i < std::min({low.size(), high.size(), at.size()}); ++i) {
         const Point from = horizontal ? world(low[i], at[i]) : world(at[i], low[i]);

@@ -3,8 +3,11 @@
 // The line through zero of a box: the x options' one is the line y = 0,
 // drawn when y = 0 lies in the window, the y options' one the line x = 0,
 // drawn when x = 0 does; whether the axis' own range holds 0 does not matter.
+// Lines along the page's rows and columns are crisp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -75,5 +78,53 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroLineCase{
             "y_axis_x_window_without_zero", "", "a", {1.0, 11.0, -5.0, 5.0}, false, false}),
     [](const auto &test) { return std::string(test.param.name); });
+
+// The brightest channel of a pixel: 0 for black, 255 for white.
+int brightness(std::uint32_t pixel) {
+    return std::max({static_cast<int>(pixel >> 16), static_cast<int>((pixel >> 8) & 0xff),
+                     static_cast<int>(pixel & 0xff)});
+}
+
+// A black frame round the viewport (its edges on whole pixels: rows 60 and
+// 540, columns 80 and 720) and a line of width 1 across its middle (row 300):
+// a 1-pixel line laid on a pixel boundary smears into two grey rows unless
+// it is moved onto one row.  Across each line the darkest pixel is black.
+TEST(AxisParallelLines, AreOnePixelRowOrColumnOfFullColour) {
+    const std::string file = drawing::fresh_file("crisp_lines");
+    c_zvsdev("png");
+    c_zvsfnam(file.c_str());
+    c_zvinit();
+    c_zvadv(0);
+    c_zvvpor(0.1, 0.9, 0.1, 0.9);
+    c_zvwind(0.0, 10.0, 0.0, 10.0);
+    c_zvcol0(1);
+    c_zvbox("bc", 0.0, 0, "bc", 0.0, 0);
+    const double x[] = {0.0, 10.0};
+    const double y[] = {5.0, 5.0};
+    c_zvline(2, x, y);
+    c_zvend();
+    const Picture picture(file);
+    ASSERT_EQ(picture.width(), page_width);
+
+    struct Across {
+        const char *line;
+        bool row;  // a horizontal line, crossed down a column
+        int at;    // its row or column
+    };
+    const Across lines[] = {{"top edge", true, 60},
+                            {"bottom edge", true, 540},
+                            {"left edge", false, 80},
+                            {"right edge", false, 720},
+                            {"middle line", true, 300}};
+    for (const Across &l : lines) {
+        int darkest = 255;
+        for (int offset = -3; offset <= 3; ++offset) {
+            const std::uint32_t p = l.row ? picture.pixel(page_width / 3, l.at + offset)
+                                          : picture.pixel(l.at + offset, page_height / 3);
+            darkest = std::min(darkest, brightness(p));
+        }
+        EXPECT_LT(darkest, 30) << l.line;
+    }
+}
 
 }  // namespace

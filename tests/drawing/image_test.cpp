@@ -5,9 +5,15 @@
 // position 0 of map 1, and every other element blue.  The plain image puts
 // cell [0][0] at xmin, ymin; through coordinate arrays running right to
 // left, the cell lands at the right.  Then the same through the Fortran
-// module procedures, from a strided section of a Fortran matrix.
+// module procedures, from a strided section of a Fortran matrix.  An image
+// of one colour, turned, is one colour inside as a viewer shows its SVG or
+// PDF page.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core.h"
@@ -105,5 +111,72 @@ TEST_P(FortranImage, FirstColumnIsRedAtItsCorners) {
 
 INSTANTIATE_TEST_SUITE_P(Procedures, FortranImage, testing::Bool(),
                          [](const auto &test) { return test.param ? "ImagefrOne" : "Image"; });
+
+// Cell corner (i, j) of a 16 x 12 grid of cells half a world unit wide,
+// turned by 30 degrees about its centre, which lands on (5, 5).
+constexpr int turned_nx = 16;
+constexpr int turned_ny = 12;
+void turned_grid(double i, double j, double *x, double *y, void *) {
+    const double turn = 3.14159265358979323846 / 6.0;
+    const double u = 0.5 * (i - 0.5 * turned_nx);
+    const double v = 0.5 * (j - 0.5 * turned_ny);
+    *x = 5.0 + u * std::cos(turn) - v * std::sin(turn);
+    *y = 5.0 + u * std::sin(turn) + v * std::cos(turn);
+}
+
+// The page of file as pixels, 800 x 600 for a page of 800 x 600 points:
+// an SVG page through rsvg-convert, a PDF page through pdftoppm, as a reader
+// views them; empty when the program is missing.
+Picture viewed(const std::string &device, const std::string &file) {
+    const std::string png = file + ".png";
+    std::remove(png.c_str());
+    const std::string command = device == "svg"
+                                    ? "rsvg-convert --dpi-x 72 --dpi-y 72 -o " + png + " " + file
+                                    : "pdftoppm -r 72 -png -singlefile " + file + " " + file;
+    if (std::system((command + " 2>/dev/null").c_str()) != 0) return Picture("");
+    return Picture(png);
+}
+
+class TurnedImage : public testing::TestWithParam<const char *> {};
+
+// Every pixel of the image half a cell or more inside its edges is the blue
+// of every cell; a seam between cells lets the white page through, lighter.
+TEST_P(TurnedImage, HasNoSeamsBetweenCellsOfOneColour) {
+    const std::string device = GetParam();
+    const std::string file = drawing::fresh_file("turned_image", device);
+    drawing::open_page(file, device);
+    const int r[] = {0, 0};
+    const int g[] = {0, 0};
+    const int b[] = {255, 255};
+    c_zvscmap1(r, g, b, 2);
+    double **data = nullptr;
+    zvAlloc2dGrid(&data, turned_nx, turned_ny);
+    for (int i = 0; i < turned_nx; ++i) {
+        for (int j = 0; j < turned_ny; ++j) data[i][j] = 1.0;
+    }
+    c_zvimagefr(data, turned_nx, turned_ny, 0.0, 10.0, 0.0, 10.0, 0.0, 1.0, 0.0, 1.0, turned_grid,
+                nullptr);
+    zvFree2dGrid(data, turned_nx, turned_ny);
+    c_zvend();
+    const Picture picture = viewed(device, file);
+    if (picture.width() == 0) GTEST_SKIP() << "no viewer for " << device;
+    ASSERT_EQ(picture.width(), drawing::page_width);
+
+    int lighter = 0;
+    for (double i = 0.5; i <= turned_nx - 0.5; i += 0.02) {
+        for (double j = 0.5; j <= turned_ny - 0.5; j += 0.02) {
+            double x = 0.0;
+            double y = 0.0;
+            turned_grid(i, j, &x, &y, nullptr);
+            const std::uint32_t p = picture.pixel(static_cast<int>(std::floor(column_of(x))),
+                                                  static_cast<int>(std::floor(row_of(y))));
+            lighter += ((p >> 16) & 0xff) > 20 || ((p >> 8) & 0xff) > 20 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(lighter, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TurnedImage, testing::Values("svg", "pdf"),
+                         [](const auto &test) { return std::string(test.param); });
 
 }  // namespace

@@ -2,27 +2,27 @@
 // SPDX-License-Identifier: MIT
 #include "picture.h"
 
-#include "core.h"
-
 #include <cairo.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "core.h"
+
 namespace drawing {
 
 double column_of(double x) { return page_width * (0.1 + 0.8 * x / 10.0); }
 double row_of(double y) { return page_height * (1.0 - (0.1 + 0.8 * y / 10.0)); }
 
-std::string fresh_file(const std::string &name) {
-    const std::string file = name + ".png";
+std::string fresh_file(const std::string &name, const std::string &device) {
+    const std::string file = name + "." + device;
     std::remove(file.c_str());
     return file;
 }
 
-void open_page(const std::string &file) {
-    c_zvsdev("png");
+void open_page(const std::string &file, const std::string &device) {
+    c_zvsdev(device.c_str());
     c_zvsfnam(file.c_str());
     c_zvinit();
     c_zvvpor(0.1, 0.9, 0.1, 0.9);

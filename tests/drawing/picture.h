@@ -19,11 +19,12 @@ constexpr int page_height = 600;
 double column_of(double x);
 double row_of(double y);
 
-// A fresh file name for a picture: any file of that name is removed first.
-std::string fresh_file(const std::string &name);
-// Opens the png device on file, as the Fortran drivers do: the viewport
-// 0.1..0.9 both ways, the window 0..10 by 0..10, the pen red (colour 2).
-void open_page(const std::string &file);
+// A fresh file name for a picture (name.png, or with the extension of
+// another device): any file of that name is removed first.
+std::string fresh_file(const std::string &name, const std::string &device = "png");
+// Opens the device (png unless given) on file, as the Fortran drivers do: the
+// viewport 0.1..0.9 both ways, the window 0..10 by 0..10, the pen red (colour 2).
+void open_page(const std::string &file, const std::string &device = "png");
 // The bytes of a file, empty if it cannot be read.
 std::string bytes_of(const std::string &file);
 

@@ -8,6 +8,7 @@
 // the projection that DRAWING.md writes down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -142,8 +143,8 @@ TEST(Surface3d, APeakInFrontHidesTheGroundBehindIt) {
         const double dy = y - 0.25;
         return std::exp(-(dx * dx + dy * dy) / (2 * 0.06 * 0.06));
     });
-    const Picture picture =
-        draw_scene("surface_peak", [&ground] { ground.draw(true, 4, {}); }, true);
+    const Picture picture = draw_scene(
+        "surface_peak", [&ground] { ground.draw(true, 4, {}); }, true);
     ASSERT_EQ(picture.width(), page_width);
 
     const Pixel p = projected(0.75, 0.25, 0.5);
@@ -155,6 +156,105 @@ TEST(Surface3d, APeakInFrontHidesTheGroundBehindIt) {
     const Pixel open = projected(0.8, 0.8, 0.0);
     EXPECT_TRUE(picture.blue(rounded(open.column), rounded(open.row)));
 }
+
+// A gentle dome, grey (no colour bit), with the contour at the height where
+// it is a ring of radius 0.3 about the centre.  Every cell's fill must leave
+// the pieces of contour of the cells drawn before it whole: at every point
+// along the ring's projected path there is red.
+TEST(Surface3d, AContourOnTheSurfaceIsAWholeRing) {
+    const double radius = 0.3;
+    const auto dome = [](double x, double y) {
+        return 1.0 - 0.5 * ((x - 0.5) * (x - 0.5) + (y - 0.5) * (y - 0.5));
+    };
+    const double level = dome(0.5 + radius, 0.5);
+    const Grid grid(21, dome);
+    const Picture picture =
+        draw_scene("surface_ring", [&grid, level] { grid.draw(true, 0x20, {level}); });
+    ASSERT_EQ(picture.width(), page_width);
+
+    int missing = 0;
+    int gaps = 0;
+    bool in_gap = false;
+    constexpr int samples = 720;
+    for (int k = 0; k < samples; ++k) {
+        const double t = 2.0 * pi * k / samples;
+        const Pixel p = projected(0.5 + radius * std::cos(t), 0.5 + radius * std::sin(t), level);
+        const int column = rounded(p.column);
+        const int row = rounded(p.row);
+        const bool red = picture.red_in(column - 1, column + 2, row - 1, row + 2) > 0;
+        missing += red ? 0 : 1;
+        gaps += !red && !in_gap ? 1 : 0;
+        in_gap = !red;
+    }
+    EXPECT_EQ(missing, 0) << "of " << samples << " points along the ring, in " << gaps << " gaps";
+}
+
+struct TitleCase {
+    const char *name;
+    const char *xoptions;
+    const char *yoptions;
+    double from[2];  // the axis' edge of the base, from (x, y) to (x, y)
+    double to[2];
+};
+
+void PrintTo(const TitleCase &c, std::ostream *os) { *os << c.name; }
+
+class Box3Title : public testing::TestWithParam<TitleCase> {};
+
+// The axis drawn with its numeric labels only, then with its title as well:
+// the title is what the second page has and the first has not.  Measured
+// across the axis' edge on the page, away from the base, every pixel of the
+// title lies beyond every pixel of the labels.
+TEST_P(Box3Title, LiesBeyondTheTickLabels) {
+    const TitleCase &c = GetParam();
+    const auto page_with = [&c](const std::string &extra) {
+        const std::string x = c.xoptions[0] != '\0' ? c.xoptions + extra : "";
+        const std::string y = c.yoptions[0] != '\0' ? c.yoptions + extra : "";
+        return draw_scene(std::string("box3_") + c.name + extra, [&x, &y] {
+            c_zvbox3(x.c_str(), "x title", 0.0, 0, y.c_str(), "y title", 0.0, 0, "", "", 0.0, 0);
+        });
+    };
+    const Picture labels = page_with("");
+    const Picture titled = page_with("u");
+    ASSERT_EQ(labels.width(), page_width);
+
+    const Pixel a = projected(c.from[0], c.from[1], 0.0);
+    const Pixel b = projected(c.to[0], c.to[1], 0.0);
+    const Pixel centre = projected(0.5, 0.5, 0.0);
+    // The unit normal of the edge on the page, pointing away from the base.
+    double nx = -(b.row - a.row);
+    double ny = b.column - a.column;
+    const double length = std::hypot(nx, ny);
+    nx /= length;
+    ny /= length;
+    if (nx * (a.column - centre.column) + ny * (a.row - centre.row) < 0.0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const auto beyond_edge = [&](int column, int row) {
+        return nx * (column - a.column) + ny * (row - a.row);
+    };
+    double farthest_label = -INFINITY;
+    double nearest_title = INFINITY;
+    int title_pixels = 0;
+    for (int row = 0; row < page_height; ++row) {
+        for (int column = 0; column < page_width; ++column) {
+            if (!labels.white(column, row)) {
+                farthest_label = std::max(farthest_label, beyond_edge(column, row));
+            } else if (!titled.white(column, row)) {
+                nearest_title = std::min(nearest_title, beyond_edge(column, row));
+                ++title_pixels;
+            }
+        }
+    }
+    ASSERT_GT(title_pixels, 20) << "no title drawn";
+    EXPECT_GT(nearest_title, farthest_label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, Box3Title,
+                         testing::Values(TitleCase{"x", "n", "", {0.0, 0.0}, {1.0, 0.0}},
+                                         TitleCase{"y", "", "n", {1.0, 0.0}, {1.0, 1.0}}),
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct OptionCase {
     const char *name;
@@ -207,8 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The side's edge down the front corner (1, 0), half way to the base.
         OptionCase{"sides", false, 3, flat, 0x43, 3, {}, {1.0, 0.0, 0.25}, 0.0},
         // The contour x = 0.5 on the base, in front of the surface above it.
-        OptionCase{
-            "base_contours", true, 2, plane_along_x, 8, 0, {0.5}, {0.5, 0.05, -1.0}, -1.0},
+        OptionCase{"base_contours", true, 2, plane_along_x, 8, 0, {0.5}, {0.5, 0.05, -1.0}, -1.0},
         // The same contour on the surface itself.
         OptionCase{
             "surface_contours", true, 2, plane_along_x, 0x20, 0, {0.5}, {0.5, 0.5, 0.5}, 0.0},

@@ -39,24 +39,41 @@ std::vector<Vertex> clip(const std::vector<Vertex> &polygon, double level, bool 
     return kept;
 }
 
-// The region of the grid where low <= value <= high, as polygons: each cell
-// split into two triangles over which the value is taken as linear.
+// Cell (i, j) as four triangles, each from one of its edges to its centre,
+// over which the value is taken as linear; the centre takes the mean of the
+// corners.  Contours and shaded ranges both follow these triangles, so that a
+// saddle is decided by that mean for lines and fills alike.  False where a
+// corner is not a finite number.
+bool cell_triangles(const Rows &rows, int i, int j, Vertex (&triangles)[4][3]) {
+    // Corners counter-clockwise.
+    const Vertex corner[4] = {{double(i), double(j), element(rows, i, j)},
+                              {double(i + 1), double(j), element(rows, i + 1, j)},
+                              {double(i + 1), double(j + 1), element(rows, i + 1, j + 1)},
+                              {double(i), double(j + 1), element(rows, i, j + 1)}};
+    if (!std::all_of(corner, corner + 4, [](const Vertex &v) { return std::isfinite(v.value); }))
+        return false;
+    const Vertex centre{i + 0.5, j + 0.5,
+                        0.25 * (corner[0].value + corner[1].value + corner[2].value +
+                                corner[3].value)};
+    for (int k = 0; k < 4; ++k) {
+        triangles[k][0] = corner[k];
+        triangles[k][1] = corner[(k + 1) % 4];
+        triangles[k][2] = centre;
+    }
+    return true;
+}
+
+// The region of the grid where low <= value <= high, as polygons.
 std::vector<std::vector<Point>> band(const Rows &rows, int nx, int ny, double low, double high,
                                      const Placement &place) {
     std::vector<std::vector<Point>> polygons;
     for (int i = 0; i + 1 < nx; ++i) {
         for (int j = 0; j + 1 < ny; ++j) {
-            const Vertex a{double(i), double(j), element(rows, i, j)};
-            const Vertex b{double(i + 1), double(j), element(rows, i + 1, j)};
-            const Vertex c{double(i + 1), double(j + 1), element(rows, i + 1, j + 1)};
-            const Vertex d{double(i), double(j + 1), element(rows, i, j + 1)};
-            if (!std::isfinite(a.value) || !std::isfinite(b.value) || !std::isfinite(c.value) ||
-                !std::isfinite(d.value)) {
-                continue;
-            }
-            for (const auto &triangle :
-                 {std::vector<Vertex>{a, b, c}, std::vector<Vertex>{a, c, d}}) {
-                const std::vector<Vertex> part = clip(clip(triangle, low, true), high, false);
+            Vertex triangles[4][3];
+            if (!cell_triangles(rows, i, j, triangles)) continue;
+            for (const auto &triangle : triangles) {
+                const std::vector<Vertex> part =
+                    clip(clip({triangle, triangle + 3}, low, true), high, false);
                 if (part.size() < 3) continue;
                 std::vector<Point> polygon;
                 for (const Vertex &v : part) polygon.push_back(place(v.x, v.y));
@@ -90,49 +107,23 @@ Placement shade_placement(const Call &call, std::size_t transform_at) {
 }  // namespace
 
 // The segments of the contours at the levels over the grid positions i0..i1,
-// j0..j1, as pairs of ends, stroked together.  A cell whose edges all cross a
-// level is resolved by the value at its centre.
+// j0..j1, as pairs of ends, stroked together: in each triangle of a cell
+// that a level crosses, the line between the two crossings.
 void stroke_contours(const Rows &rows, int i0, int i1, int j0, int j1,
                      const std::vector<double> &levels, const Placement &place) {
     std::vector<Point> ends;
     for (double level : levels) {
         for (int i = i0; i < i1; ++i) {
             for (int j = j0; j < j1; ++j) {
-                // Corners counter-clockwise; edge k runs from corner k to corner k + 1.
-                const Vertex corner[4] = {
-                    {double(i), double(j), element(rows, i, j)},
-                    {double(i + 1), double(j), element(rows, i + 1, j)},
-                    {double(i + 1), double(j + 1), element(rows, i + 1, j + 1)},
-                    {double(i), double(j + 1), element(rows, i, j + 1)}};
-                if (!std::all_of(corner, corner + 4,
-                                 [](const Vertex &v) { return std::isfinite(v.value); })) {
-                    continue;
-                }
-                Vertex crossing[4];
-                int count = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const Vertex &a = corner[k];
-                    const Vertex &b = corner[(k + 1) % 4];
-                    if ((a.value >= level) != (b.value >= level))
-                        crossing[count++] = between(a, b, level);
-                }
-                const auto segment = [&](const Vertex &a, const Vertex &b) {
-                    ends.push_back(place(a.x, a.y));
-                    ends.push_back(place(b.x, b.y));
-                };
-                if (count == 2) {
-                    segment(crossing[0], crossing[1]);
-                } else if (count == 4) {
-                    // Crossings lie on edges 0..3 in order.  Where the centre is on
-                    // corner 0's side, the corners 1 and 3 are cut off on their own.
-                    const double centre = 0.25 * (corner[0].value + corner[1].value +
-                                                  corner[2].value + corner[3].value);
-                    if ((centre >= level) == (corner[0].value >= level)) {
-                        segment(crossing[0], crossing[1]);
-                        segment(crossing[2], crossing[3]);
-                    } else {
-                        segment(crossing[3], crossing[0]);
-                        segment(crossing[1], crossing[2]);
+                Vertex triangles[4][3];
+                if (!cell_triangles(rows, i, j, triangles)) continue;
+                for (const auto &triangle : triangles) {
+                    for (int k = 0; k < 3; ++k) {
+                        const Vertex &a = triangle[k];
+                        const Vertex &b = triangle[(k + 1) % 3];
+                        if ((a.value >= level) == (b.value >= level)) continue;
+                        const Vertex crossing = between(a, b, level);
+                        ends.push_back(place(crossing.x, crossing.y));
                     }
                 }
             }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Shaded ranges drawn by the stand-in core, called as the shade stubs call
 // it: two ranges that meet along a diagonal, both red, leave no lighter seam
-// of the white page between them.
+// of the white page between them; a saddle is shaded as its contours divide
+// it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,47 @@ TEST(Shades, NeighbouringRangesMeetWithoutASeam) {
         }
     }
     EXPECT_EQ(lighter, 0) << "pixels along the boundary lighter than red";
+}
+
+// A saddle: the corners (0, 0) and (1, 1) at 1, the other two at 0, the
+// mean 0.5.  The contour at 0.6 keeps the two high corners apart, as the
+// mean lies below it; the range above 0.6 (red) must not join them across
+// the centre, where the range below (blue) holds.
+TEST(Shades, ASaddleIsShadedAsItsContoursDivideIt) {
+    const std::string file = drawing::fresh_file("shades_saddle");
+    drawing::open_page(file);
+    const int r[] = {0, 255};
+    const int g[] = {0, 0};
+    const int b[] = {255, 0};
+    c_zvscmap1(r, g, b, 2);
+    double **z = nullptr;
+    zvAlloc2dGrid(&z, 2, 2);
+    z[0][0] = 1.0;
+    z[1][0] = 0.0;
+    z[1][1] = 1.0;
+    z[0][1] = 0.0;
+    const double levels[] = {0.0, 0.6, 1.0};
+    c_zvshades(z, 2, 2, nullptr, 0.0, 10.0, 0.0, 10.0, levels, 3, 1.0, 0, 0.0, c_zvfill, 1,
+               nullptr, nullptr);
+    zvFree2dGrid(z, 2, 2);
+    c_zvend();
+    const Picture picture(file);
+    ASSERT_EQ(picture.width(), drawing::page_width);
+
+    // Along the rising diagonal the value falls from 1 at a corner to 0.5 at
+    // the centre, crossing 0.6 four fifths of the way in.
+    for (double t : {0.2, 0.6}) {
+        for (double along : {t, 10.0 - t}) {
+            const int column = static_cast<int>(column_of(along));
+            const int row = static_cast<int>(row_of(along));
+            EXPECT_TRUE(picture.red(column, row)) << "at " << along;
+        }
+    }
+    for (double along : {4.4, 4.7, 5.0, 5.3, 5.6}) {
+        const int column = static_cast<int>(column_of(along));
+        const int row = static_cast<int>(row_of(along));
+        EXPECT_TRUE(picture.blue(column, row)) << "at " << along;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // transform handed over with the call to world coordinates.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "render.h"
@@ -106,28 +108,103 @@ Placement shade_placement(const Call &call, std::size_t transform_at) {
 
 }  // namespace
 
-// The segments of the contours at the levels over the grid positions i0..i1,
-// j0..j1, as pairs of ends, stroked together: in each triangle of a cell
-// that a level crosses, the line between the two crossings.
+namespace {
+
+// The contour at level over the grid positions i0..i1, j0..j1 as pairs of
+// ends: in each triangle of a cell that the level crosses, the line between
+// the two crossings.
+std::vector<Point> contour_ends(const Rows &rows, int i0, int i1, int j0, int j1, double level,
+                                const Placement &place) {
+    std::vector<Point> ends;
+    for (int i = i0; i < i1; ++i) {
+        for (int j = j0; j < j1; ++j) {
+            Vertex triangles[4][3];
+            if (!cell_triangles(rows, i, j, triangles)) continue;
+            for (const auto &triangle : triangles) {
+                for (int k = 0; k < 3; ++k) {
+                    const Vertex &a = triangle[k];
+                    const Vertex &b = triangle[(k + 1) % 3];
+                    if ((a.value >= level) == (b.value >= level)) continue;
+                    const Vertex crossing = between(a, b, level);
+                    ends.push_back(place(crossing.x, crossing.y));
+                }
+            }
+        }
+    }
+    return ends;
+}
+
+constexpr double pi = 3.14159265358979323846;
+
+// A level with the significant digits asked, with an exponent from the
+// limit on.
+std::string level_text(double level, int limit_exponent, int significant_digits) {
+    if (level == 0.0 || !std::isfinite(level)) return level == 0.0 ? "0" : "";
+    const int digits = std::max(significant_digits, 1);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(level))));
+    char buffer[64];
+    if (std::abs(exponent) >= std::max(limit_exponent, 1)) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, level);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(digits - 1 - exponent, 0), level);
+    }
+    return buffer;
+}
+
+// Writes the level beside its contour, at the middles of the contour's
+// pieces in the order they were found: each label along its piece (turned
+// to read from left to right, or upwards), its middle offset plus half its height above
+// the line, wholly inside the viewport, and at least the spacing and three
+// label widths from the labels of the same level before it, and two label
+// heights from those of the other levels.
+void label_contour(const std::vector<Point> &ends, double level, std::vector<Point> &placed) {
+    Canvas &canvas = renderer().canvas;
+    const ContourLabels &settings = renderer().contour_labels;
+    const std::string label =
+        level_text(level, settings.limit_exponent, settings.significant_digits);
+    if (label.empty()) return;
+    const Box v = canvas.viewport();
+    const double width = canvas.text_width(label);
+    const double height = canvas.character_height();
+    const double apart = std::max(settings.spacing * (v.right - v.left), 3.0 * width);
+    const double reach = 0.5 * std::hypot(width, height);
+    const std::size_t first_of_level = placed.size();
+    for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
+        const Point &a = ends[k];
+        const Point &b = ends[k + 1];
+        if (a.x == b.x && a.y == b.y) continue;
+        double angle = std::atan2(a.y - b.y, b.x - a.x);
+        if (angle > pi / 2) angle -= pi;
+        if (angle <= -pi / 2) angle += pi;
+        const double out = settings.offset * (v.right - v.left) + 0.5 * height;
+        const Point at{0.5 * (a.x + b.x) - out * std::sin(angle),
+                       0.5 * (a.y + b.y) - out * std::cos(angle)};
+        if (at.x - reach < v.left || at.x + reach > v.right || at.y - reach < v.top ||
+            at.y + reach > v.bottom) {
+            continue;
+        }
+        const auto near = [&at](const Point &p, double distance) {
+            return std::hypot(p.x - at.x, p.y - at.y) < distance;
+        };
+        bool crowded = false;
+        for (std::size_t m = 0; m < placed.size() && !crowded; ++m)
+            crowded = near(placed[m], m < first_of_level ? 2.0 * height : apart);
+        if (crowded) continue;
+        placed.push_back(at);
+        canvas.text(at, angle * 180.0 / pi, 0.5, label);
+    }
+}
+
+}  // namespace
+
+// The contours of the levels over the grid positions i0..i1, j0..j1, stroked
+// together.
 void stroke_contours(const Rows &rows, int i0, int i1, int j0, int j1,
                      const std::vector<double> &levels, const Placement &place) {
     std::vector<Point> ends;
     for (double level : levels) {
-        for (int i = i0; i < i1; ++i) {
-            for (int j = j0; j < j1; ++j) {
-                Vertex triangles[4][3];
-                if (!cell_triangles(rows, i, j, triangles)) continue;
-                for (const auto &triangle : triangles) {
-                    for (int k = 0; k < 3; ++k) {
-                        const Vertex &a = triangle[k];
-                        const Vertex &b = triangle[(k + 1) % 3];
-                        if ((a.value >= level) == (b.value >= level)) continue;
-                        const Vertex crossing = between(a, b, level);
-                        ends.push_back(place(crossing.x, crossing.y));
-                    }
-                }
-            }
-        }
+        const std::vector<Point> of_level = contour_ends(rows, i0, i1, j0, j1, level, place);
+        ends.insert(ends.end(), of_level.begin(), of_level.end());
     }
     renderer().canvas.segments(ends);
 }
@@ -146,7 +223,17 @@ void draw_contours(const Call &call) {
         const Point p = transform(x, y);
         return world(p.x, p.y);
     };
-    stroke_contours(rows, i0, i1, j0, j1, reals(call, 8), place);
+    const std::vector<double> &levels = reals(call, 8);
+    stroke_contours(rows, i0, i1, j0, j1, levels, place);
+    const ContourLabels &labels = renderer().contour_labels;
+    if (!labels.active) return;
+    Canvas &canvas = renderer().canvas;
+    const double saved_scale = canvas.character_scale();
+    canvas.set_character_size(0.0, saved_scale * labels.size);
+    std::vector<Point> placed;
+    for (double level : levels)
+        label_contour(contour_ends(rows, i0, i1, j0, j1, level, place), level, placed);
+    canvas.set_character_size(0.0, saved_scale);
 }
 
 // An arrow from each grid position, the components times the scale in world

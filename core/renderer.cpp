@@ -982,6 +982,19 @@ const std::map<std::string, Reading> &setting_calls() {
          [](const Call &call) {
              canvas().colours().set_map1_range(number(call, 0), number(call, 1));
          }},
+        {"c_zv_setcontlabelparam",
+         [](const Call &call) {
+             ContourLabels &labels = renderer().contour_labels;
+             labels.offset = number(call, 0);
+             labels.size = number(call, 1);
+             labels.spacing = number(call, 2);
+             labels.active = whole(call, 3) != 0;
+         }},
+        {"c_zv_setcontlabelformat",
+         [](const Call &call) {
+             renderer().contour_labels.limit_exponent = whole(call, 0);
+             renderer().contour_labels.significant_digits = whole(call, 1);
+         }},
         {"c_zvw3d", set_view},
         {"c_zvwidth", [](const Call &call) { canvas().set_width(number(call, 0)); }},
         {"c_zvlsty", [](const Call &call) { set_line_style(whole(call, 0)); }},

@@ -73,6 +73,17 @@ std::vector<std::vector<Point>> band(const Rows &rows, int nx, int ny, double lo
         for (int j = 0; j + 1 < ny; ++j) {
             Vertex triangles[4][3];
             if (!cell_triangles(rows, i, j, triangles)) continue;
+            // A cell wholly in the range is one polygon of its four corners.
+            const auto in_range = [low, high](const Vertex (&triangle)[3]) {
+                return triangle[0].value >= low && triangle[0].value <= high;
+            };
+            if (std::all_of(triangles, triangles + 4, in_range)) {
+                polygons.push_back({place(triangles[0][0].x, triangles[0][0].y),
+                                    place(triangles[1][0].x, triangles[1][0].y),
+                                    place(triangles[2][0].x, triangles[2][0].y),
+                                    place(triangles[3][0].x, triangles[3][0].y)});
+                continue;
+            }
             for (const auto &triangle : triangles) {
                 const std::vector<Vertex> part =
                     clip(clip({triangle, triangle + 3}, low, true), high, false);

@@ -54,9 +54,9 @@ bool cell_triangles(const Rows &rows, int i, int j, Vertex (&triangles)[4][3]) {
                               {double(i), double(j + 1), element(rows, i, j + 1)}};
     if (!std::all_of(corner, corner + 4, [](const Vertex &v) { return std::isfinite(v.value); }))
         return false;
-    const Vertex centre{i + 0.5, j + 0.5,
-                        0.25 * (corner[0].value + corner[1].value + corner[2].value +
-                                corner[3].value)};
+    const Vertex centre{
+        i + 0.5, j + 0.5,
+        0.25 * (corner[0].value + corner[1].value + corner[2].value + corner[3].value)};
     for (int k = 0; k < 4; ++k) {
         triangles[k][0] = corner[k];
         triangles[k][1] = corner[(k + 1) % 4];
@@ -74,7 +74,7 @@ std::vector<std::vector<Point>> band(const Rows &rows, int nx, int ny, double lo
             Vertex triangles[4][3];
             if (!cell_triangles(rows, i, j, triangles)) continue;
             // A cell wholly in the range is one polygon of its four corners.
-            const auto in_range = [low, high](const Vertex (&triangle)[3]) {
+            const auto in_range = [low, high](const Vertex(&triangle)[3]) {
                 return triangle[0].value >= low && triangle[0].value <= high;
             };
             if (std::all_of(triangles, triangles + 4, in_range)) {

@@ -649,8 +649,8 @@ void fit_bar(double &low, double &high, double before, double after, double room
 
 // Draws one axis of a box other than the viewport (a colour bar's), the
 // world range low..high along it, by making the box the viewport meanwhile.
-void axis_of_box(const Box &box, bool horizontal, const AxisOptions &options, double tick,
-                 int nsub, double low, double high) {
+void axis_of_box(const Box &box, bool horizontal, const AxisOptions &options, double tick, int nsub,
+                 double low, double high) {
     Canvas &c = canvas();
     const Box saved_viewport = c.viewport();
     const double *window = c.window();
@@ -729,15 +729,21 @@ void colour_bar(const Call &call) {
     // The k-th text above or under the bar, k from 0, is centred this far out.
     const double above_base = horizontal ? far_reach : 0.0;
     const double below_base = horizontal ? near_reach : 0.0;
-    const auto text_distance = [ch](double base, std::size_t k) { return base + (1.0 + 1.2 * k) * ch; };
-    const double above_reach = above_count ? text_distance(above_base, above_count - 1) + 0.5 * ch : 0.0;
-    const double below_reach = below_count ? text_distance(below_base, below_count - 1) + 0.5 * ch : 0.0;
+    const auto text_distance = [ch](double base, std::size_t k) {
+        return base + (1.0 + 1.2 * k) * ch;
+    };
+    const double above_reach =
+        above_count ? text_distance(above_base, above_count - 1) + 0.5 * ch : 0.0;
+    const double below_reach =
+        below_count ? text_distance(below_base, below_count - 1) + 0.5 * ch : 0.0;
 
     // Offsets run away from the side it is on (into the frame when inside),
     // and along that side from the frame's left or bottom edge.
     Box bar;
     const double unbounded = INFINITY;
-    double lowest_x = -unbounded, highest_x = unbounded, lowest_y = -unbounded, highest_y = unbounded;
+    // Where an outside bar's edges may go, to stay clear of its frame.
+    double lowest_x = -unbounded, highest_x = unbounded;
+    double lowest_y = -unbounded, highest_y = unbounded;
     if (position & (position_top | position_bottom)) {
         const bool top = (position & position_top) != 0;
         bar.left = frame.left + dx;
@@ -777,10 +783,14 @@ void colour_bar(const Call &call) {
                           : bar.bottom - f * (bar.bottom - bar.top);
     };
     const auto from = [&](double at) {
-        return horizontal ? std::vector<Point>{{at, bar.bottom}, {bar.right, bar.bottom},
-                                               {bar.right, bar.top}, {at, bar.top}}
-                          : std::vector<Point>{{bar.left, at}, {bar.right, at},
-                                               {bar.right, bar.top}, {bar.left, bar.top}};
+        return horizontal ? std::vector<Point>{{at, bar.bottom},
+                                               {bar.right, bar.bottom},
+                                               {bar.right, bar.top},
+                                               {at, bar.top}}
+                          : std::vector<Point>{{bar.left, at},
+                                               {bar.right, at},
+                                               {bar.right, bar.top},
+                                               {bar.left, bar.top}};
     };
     // Each part is painted up to the high end and the next one over it, so
     // that no background shows between neighbours.

@@ -102,7 +102,8 @@ bool tick_shows(Image &page, int row, int column) {
     for (int y = row - 6; y <= row - 2; ++y) {
         int most = 0;
         for (int x = column - 1; x <= column + 1; ++x)
-            most = std::max(most, std::abs(brightness(page, x, y) - brightness(page, column + 4, y)));
+            most =
+                std::max(most, std::abs(brightness(page, x, y) - brightness(page, column + 4, y)));
         standing_out += most > 90 ? 1 : 0;
     }
     return standing_out >= 4;
@@ -119,7 +120,8 @@ int check_ticks(int argc, char **argv) {
     int hidden = 0;
     for (int k = 4; k < argc; ++k) {
         if (tick_shows(page, row, std::atoi(argv[k]))) continue;
-        std::fprintf(stderr, "%s: the tick at column %s, row %d, is hidden\n", argv[2], argv[k], row);
+        std::fprintf(stderr, "%s: the tick at column %s, row %d, is hidden\n", argv[2], argv[k],
+                     row);
         ++hidden;
     }
     return hidden > 1 ? 1 : 0;

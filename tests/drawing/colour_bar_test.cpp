@@ -42,8 +42,8 @@ void bar(int option, int position, const std::vector<double> &values, const char
     const int sub_ticks[] = {0};
     const int counts[] = {static_cast<int>(values.size())};
     const double *const groups[] = {values.data()};
-    c_zvcolorbar(&width, &height, option, position, 0.02, 0.1, 0.05, 0.8, 0, 1, 1, 0.0, 0.0, 0,
-                 0.0, 1, text_options, texts, 1, axes, ticks, sub_ticks, counts, groups);
+    c_zvcolorbar(&width, &height, option, position, 0.02, 0.1, 0.05, 0.8, 0, 1, 1, 0.0, 0.0, 0, 0.0,
+                 1, text_options, texts, 1, axes, ticks, sub_ticks, counts, groups);
 }
 
 // Strongly blue, red or anything between: a colour of the map, not ink.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,9 +31,10 @@ void blue_to_red() {
 }
 
 // A bar of one group of values, with the given option, position and first
-// axis, 0.05 of the viewport wide and 0.8 high, 0.02 of it from its frame.
-void bar(int option, int position, const std::vector<double> &values, const char *axis,
-         double tick) {
+// axis, x_length by y_length of the viewport (0.05 by 0.8 unless given),
+// 0.02 of the viewport in x and 0.1 in y from its place.
+void bar(int option, int position, const std::vector<double> &values, const char *axis, double tick,
+         double x_length = 0.05, double y_length = 0.8) {
     double width = 0.0;
     double height = 0.0;
     const int text_options[] = {0};
@@ -42,8 +44,8 @@ void bar(int option, int position, const std::vector<double> &values, const char
     const int sub_ticks[] = {0};
     const int counts[] = {static_cast<int>(values.size())};
     const double *const groups[] = {values.data()};
-    c_zvcolorbar(&width, &height, option, position, 0.02, 0.1, 0.05, 0.8, 0, 1, 1, 0.0, 0.0, 0, 0.0,
-                 1, text_options, texts, 1, axes, ticks, sub_ticks, counts, groups);
+    c_zvcolorbar(&width, &height, option, position, 0.02, 0.1, x_length, y_length, 0, 1, 1, 0.0,
+                 0.0, 0, 0.0, 1, text_options, texts, 1, axes, ticks, sub_ticks, counts, groups);
 }
 
 // Strongly blue, red or anything between: a colour of the map, not ink.
@@ -82,6 +84,58 @@ TEST(ColourBar, StaysBesideTheViewportOfAStandardEnvironment) {
     EXPECT_GT(map_pixels_in(picture, viewport_right, drawing::page_width, 0, drawing::page_height),
               100);
 }
+
+// Where a bar goes by its position, beside the viewport (which spans
+// columns 80 to 720 and rows 60 to 540) or inside it: every pixel of the
+// map's colours lies in the box the position names, in device pixels.
+struct Placement {
+    const char *name;
+    int option;
+    int position;
+    double x_length;
+    double y_length;
+    int left;
+    int right;
+    int top;
+    int bottom;
+};
+
+void PrintTo(const Placement &p, std::ostream *os) { *os << p.name; }
+
+class ColourBarPlacement : public testing::TestWithParam<Placement> {};
+
+TEST_P(ColourBarPlacement, PutsTheBarWhereItsPositionSays) {
+    const Placement &p = GetParam();
+    const std::string file = drawing::fresh_file(std::string("colour_bar_") + p.name);
+    drawing::open_page(file);
+    blue_to_red();
+    bar(p.option, p.position, {0.0, 0.5, 1.0}, "bc", 0.0, p.x_length, p.y_length);
+    c_zvend();
+    const Picture picture(file);
+    ASSERT_EQ(picture.width(), drawing::page_width);
+
+    const int all = map_pixels_in(picture, 0, drawing::page_width, 0, drawing::page_height);
+    EXPECT_GT(all, 1000);
+    EXPECT_EQ(map_pixels_in(picture, p.left, p.right, p.top, p.bottom), all);
+}
+
+constexpr int across = 2048;  // the bar grows to the right
+constexpr int at_left = 1;
+constexpr int at_top = 4;
+constexpr int at_bottom = 8;
+constexpr int inside = 16;
+
+INSTANTIATE_TEST_SUITE_P(Positions, ColourBarPlacement,
+                         testing::Values(
+                             // 0.02 right of the viewport, from 0.1 above its foot.
+                             Placement{"right", 0, 0, 0.05, 0.8, 720, 800, 60, 540},
+                             Placement{"left", 0, at_left, 0.05, 0.8, 0, 80, 60, 540},
+                             // 0.1 of its height under the viewport would reach past the page:
+                             // it moves up, but not onto the viewport.
+                             Placement{"bottom", across, at_bottom, 0.8, 0.05, 80, 720, 540, 600},
+                             Placement{"top_inside", across, at_top | inside, 0.8, 0.05, 80, 720,
+                                       60, 540}),
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Given only its lowest and highest value, an image bar runs through map 1:
 // blue at its foot, red at its head, and purple halfway.
@@ -122,6 +176,8 @@ struct Ticks {
     double tick;
     std::vector<double> numbers;
 };
+
+void PrintTo(const Ticks &t, std::ostream *os) { *os << t.name; }
 
 class ColourBarTicks : public testing::TestWithParam<Ticks> {};
 

@@ -673,6 +673,94 @@ void axis_of_box(const Box &box, bool horizontal, const AxisOptions &options, do
     c.set_window(saved_window[0], saved_window[1], saved_window[2], saved_window[3]);
 }
 
+// Where a bar width by height goes on its position's side of the frame:
+// beside a left or right side dx away from it (into the frame when inside)
+// and dy up from the frame's foot; above or below, dy away from the side and
+// dx right from the frame's left.  The limits keep an outside bar's edges
+// off its frame.
+struct BarPlace {
+    Box bar;
+    double lowest_x = -INFINITY;
+    double highest_x = INFINITY;
+    double lowest_y = -INFINITY;
+    double highest_y = INFINITY;
+};
+
+BarPlace place_bar(const Box &frame, int position, double dx, double dy, double width,
+                   double height) {
+    const bool inside = (position & position_inside) != 0;
+    BarPlace place;
+    Box &bar = place.bar;
+    if (position & (position_top | position_bottom)) {
+        const bool top = (position & position_top) != 0;
+        bar.left = frame.left + dx;
+        if (top == inside) {
+            bar.top = top ? frame.top + dy : frame.bottom + dy;
+            if (!inside) place.lowest_y = frame.bottom;
+        } else {
+            bar.top = (top ? frame.top - dy : frame.bottom - dy) - height;
+            if (!inside) place.highest_y = frame.top;
+        }
+        bar.right = bar.left + width;
+        bar.bottom = bar.top + height;
+    } else {
+        const bool left = (position & position_left) != 0;
+        bar.bottom = frame.bottom - dy;
+        if (left != inside) {
+            bar.left = (left ? frame.left - dx : frame.right - dx) - width;
+            if (!inside) place.highest_x = frame.left;
+        } else {
+            bar.left = left ? frame.left + dx : frame.right + dx;
+            if (!inside) place.lowest_x = frame.right;
+        }
+        bar.right = bar.left + width;
+        bar.top = bar.bottom - height;
+    }
+    return place;
+}
+
+// Paints a bar whose values low..high run up it (or to the right across
+// it): one gradient of map 1, or a band between each two neighbouring
+// values (sorted), coloured as c_zvshades colours its ranges.  Each part is
+// painted up to the high end and the next one over it, so that no
+// background shows between neighbours.
+void paint_bar(const Box &bar, bool horizontal, bool gradient, const std::vector<double> &values,
+               double low, double high) {
+    Canvas &c = canvas();
+    const auto along = [&](double value) {
+        const double f = high > low ? (value - low) / (high - low) : 0.0;
+        return horizontal ? bar.left + f * (bar.right - bar.left)
+                          : bar.bottom - f * (bar.bottom - bar.top);
+    };
+    // The part of the bar from a device position along it to its high end.
+    const auto from = [&](double at) {
+        return horizontal ? std::vector<Point>{{at, bar.bottom},
+                                               {bar.right, bar.bottom},
+                                               {bar.right, bar.top},
+                                               {at, bar.top}}
+                          : std::vector<Point>{{bar.left, at},
+                                               {bar.right, at},
+                                               {bar.right, bar.top},
+                                               {bar.left, bar.top}};
+    };
+    if (gradient) {
+        const double length = horizontal ? bar.right - bar.left : bar.bottom - bar.top;
+        const int strips = std::max(2, static_cast<int>(std::ceil(length)));
+        for (int k = 0; k < strips; ++k) {
+            const double f = static_cast<double>(k) / strips;
+            c.fill(from(along(low + f * (high - low))),
+                   c.colours().continuous(high > low ? (k + 0.5) / strips : 0.5), false);
+        }
+        return;
+    }
+    const std::size_t bands = values.size() > 1 ? values.size() - 1 : 1;
+    for (std::size_t k = 0; k < bands; ++k) {
+        const double position = bands > 1 ? static_cast<double>(k) / (bands - 1) : 0.0;
+        c.fill(from(along(values.empty() ? low : values[k])), c.colours().continuous(position),
+               false);
+    }
+}
+
 // A colour bar placed by its position beside (or inside) the viewport or
 // sub-page and kept on the sub-page; the first group of values read along
 // it as bands of map 1 (or one gradient for an image or gradient bar),
@@ -685,7 +773,6 @@ void colour_bar(const Call &call) {
     const int option = whole(call, 2);
     const int position = whole(call, 3);
     const bool horizontal = (option & (bar_grows_right | bar_grows_left)) != 0;
-    const bool inside = (position & position_inside) != 0;
     const Box frame = position & position_subpage ? c.subpage() : c.viewport();
     const double fw = frame.right - frame.left;
     const double fh = frame.bottom - frame.top;
@@ -737,79 +824,16 @@ void colour_bar(const Call &call) {
     const double below_reach =
         below_count ? text_distance(below_base, below_count - 1) + 0.5 * ch : 0.0;
 
-    // Offsets run away from the side it is on (into the frame when inside),
-    // and along that side from the frame's left or bottom edge.
-    Box bar;
-    const double unbounded = INFINITY;
-    // Where an outside bar's edges may go, to stay clear of its frame.
-    double lowest_x = -unbounded, highest_x = unbounded;
-    double lowest_y = -unbounded, highest_y = unbounded;
-    if (position & (position_top | position_bottom)) {
-        const bool top = (position & position_top) != 0;
-        bar.left = frame.left + dx;
-        if (top == inside) {
-            bar.top = top ? frame.top + dy : frame.bottom + dy;
-            if (!inside) lowest_y = frame.bottom;
-        } else {
-            bar.top = (top ? frame.top - dy : frame.bottom - dy) - height;
-            if (!inside) highest_y = frame.top;
-        }
-        bar.right = bar.left + width;
-        bar.bottom = bar.top + height;
-    } else {
-        const bool left = (position & position_left) != 0;
-        bar.bottom = frame.bottom - dy;
-        if (left != inside) {
-            bar.left = (left ? frame.left - dx : frame.right - dx) - width;
-            if (!inside) highest_x = frame.left;
-        } else {
-            bar.left = left ? frame.left + dx : frame.right + dx;
-            if (!inside) lowest_x = frame.right;
-        }
-        bar.right = bar.left + width;
-        bar.top = bar.bottom - height;
-    }
+    BarPlace place = place_bar(frame, position, dx, dy, width, height);
+    Box &bar = place.bar;
     const Box room = c.subpage();
     fit_bar(bar.left, bar.right, horizontal ? 0.0 : near_reach, horizontal ? 0.0 : far_reach,
-            room.left, room.right, lowest_x, highest_x);
+            room.left, room.right, place.lowest_x, place.highest_x);
     fit_bar(bar.top, bar.bottom, std::max(above_base, above_reach),
-            std::max(below_base, below_reach), room.top, room.bottom, lowest_y, highest_y);
+            std::max(below_base, below_reach), room.top, room.bottom, place.lowest_y,
+            place.highest_y);
 
-    // Device position along the bar of a value, and the part of the bar from
-    // a position to its high end.
-    const auto along = [&](double value) {
-        const double f = high > low ? (value - low) / (high - low) : 0.0;
-        return horizontal ? bar.left + f * (bar.right - bar.left)
-                          : bar.bottom - f * (bar.bottom - bar.top);
-    };
-    const auto from = [&](double at) {
-        return horizontal ? std::vector<Point>{{at, bar.bottom},
-                                               {bar.right, bar.bottom},
-                                               {bar.right, bar.top},
-                                               {at, bar.top}}
-                          : std::vector<Point>{{bar.left, at},
-                                               {bar.right, at},
-                                               {bar.right, bar.top},
-                                               {bar.left, bar.top}};
-    };
-    // Each part is painted up to the high end and the next one over it, so
-    // that no background shows between neighbours.
-    if (option & (bar_image | bar_gradient)) {
-        const double length = horizontal ? bar.right - bar.left : bar.bottom - bar.top;
-        const int strips = std::max(2, static_cast<int>(std::ceil(length)));
-        for (int k = 0; k < strips; ++k) {
-            const double f = static_cast<double>(k) / strips;
-            c.fill(from(along(low + f * (high - low))),
-                   map.continuous(high > low ? (k + 0.5) / strips : 0.5), false);
-        }
-    } else {
-        const std::size_t bands = values.size() > 1 ? values.size() - 1 : 1;
-        for (std::size_t k = 0; k < bands; ++k) {
-            const double position_in_map = bands > 1 ? static_cast<double>(k) / (bands - 1) : 0.0;
-            c.fill(from(along(values.empty() ? low : values[k])), map.continuous(position_in_map),
-                   false);
-        }
-    }
+    paint_bar(bar, horizontal, (option & (bar_image | bar_gradient)) != 0, values, low, high);
     c.set_colour(map.indexed(whole(call, 9)));
     c.rectangle_outline(bar);
     axis_of_box(bar, horizontal, axis, tick, nsub, low, high);

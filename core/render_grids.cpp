@@ -179,6 +179,8 @@ void label_contour(const std::vector<Point> &ends, double level, std::vector<Poi
     const double height = canvas.character_height();
     const double apart = std::max(settings.spacing * (v.right - v.left), 3.0 * width);
     const double reach = 0.5 * std::hypot(width, height);
+    // How far the label's middle lies from its line.
+    const double out = settings.offset * (v.right - v.left) + 0.5 * height;
     const std::size_t first_of_level = placed.size();
     for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
         const Point &a = ends[k];
@@ -187,7 +189,6 @@ void label_contour(const std::vector<Point> &ends, double level, std::vector<Poi
         double angle = std::atan2(a.y - b.y, b.x - a.x);
         if (angle > pi / 2) angle -= pi;
         if (angle <= -pi / 2) angle += pi;
-        const double out = settings.offset * (v.right - v.left) + 0.5 * height;
         const Point at{0.5 * (a.x + b.x) - out * std::sin(angle),
                        0.5 * (a.y + b.y) - out * std::cos(angle)};
         if (at.x - reach < v.left || at.x + reach > v.right || at.y - reach < v.top ||

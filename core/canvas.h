@@ -91,6 +91,9 @@ public:
     const std::vector<double> &dashes() const { return dashes_; }
     void set_character_size(double default_mm, double scale);
     void set_symbol_size(double default_mm, double scale);
+    // The scale of the character height that c_zvschr set, for a text of
+    // another size to restore.
+    double character_scale() const { return character_mm_ / character_default_mm_; }
     // Current heights in device units.
     double character_height() const { return from_mm(character_mm_); }
     double symbol_height() const { return from_mm(symbol_mm_); }

@@ -49,6 +49,17 @@ struct View3d {
     double depth(double x, double y) const;
 };
 
+// Labels of zvfcont's contours, as c_zv_setcontlabelparam and
+// c_zv_setcontlabelformat set them.
+struct ContourLabels {
+    bool active = false;
+    double offset = 0.006;   // of the label's middle from its line, times the viewport's width
+    double size = 0.3;       // times the character height
+    double spacing = 0.1;    // between labels of one level, times the viewport's width
+    int limit_exponent = 4;  // of the levels written with an exponent
+    int significant_digits = 2;
+};
+
 struct Renderer {
     Canvas canvas;
     View3d view;
@@ -58,6 +69,7 @@ struct Renderer {
     void *label_data = nullptr;
     ZvTransform transform = nullptr;  // registered for all world coordinates
     void *transform_data = nullptr;
+    ContourLabels contour_labels;
     bool told_of_outlines = false;  // once a program asked for map outlines
 };
 Renderer &renderer();

@@ -5,7 +5,9 @@
 // transform handed over with the call to world coordinates.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "render.h"
@@ -40,24 +42,52 @@ std::vector<Vertex> clip(const std::vector<Vertex> &polygon, double level, bool 
     return kept;
 }
 
-// The region of the grid where low <= value <= high, as polygons: each cell
-// split into two triangles over which the value is taken as linear.
+// Cell (i, j) as four triangles, each from one of its edges to its centre,
+// over which the value is taken as linear; the centre takes the mean of the
+// corners.  Contours and shaded ranges both follow these triangles, so that a
+// saddle is decided by that mean for lines and fills alike.  False where a
+// corner is not a finite number.
+bool cell_triangles(const Rows &rows, int i, int j, Vertex (&triangles)[4][3]) {
+    // Corners counter-clockwise.
+    const Vertex corner[4] = {{double(i), double(j), element(rows, i, j)},
+                              {double(i + 1), double(j), element(rows, i + 1, j)},
+                              {double(i + 1), double(j + 1), element(rows, i + 1, j + 1)},
+                              {double(i), double(j + 1), element(rows, i, j + 1)}};
+    if (!std::all_of(corner, corner + 4, [](const Vertex &v) { return std::isfinite(v.value); }))
+        return false;
+    const Vertex centre{
+        i + 0.5, j + 0.5,
+        0.25 * (corner[0].value + corner[1].value + corner[2].value + corner[3].value)};
+    for (int k = 0; k < 4; ++k) {
+        triangles[k][0] = corner[k];
+        triangles[k][1] = corner[(k + 1) % 4];
+        triangles[k][2] = centre;
+    }
+    return true;
+}
+
+// The region of the grid where low <= value <= high, as polygons.
 std::vector<std::vector<Point>> band(const Rows &rows, int nx, int ny, double low, double high,
                                      const Placement &place) {
     std::vector<std::vector<Point>> polygons;
     for (int i = 0; i + 1 < nx; ++i) {
         for (int j = 0; j + 1 < ny; ++j) {
-            const Vertex a{double(i), double(j), element(rows, i, j)};
-            const Vertex b{double(i + 1), double(j), element(rows, i + 1, j)};
-            const Vertex c{double(i + 1), double(j + 1), element(rows, i + 1, j + 1)};
-            const Vertex d{double(i), double(j + 1), element(rows, i, j + 1)};
-            if (!std::isfinite(a.value) || !std::isfinite(b.value) || !std::isfinite(c.value) ||
-                !std::isfinite(d.value)) {
+            Vertex triangles[4][3];
+            if (!cell_triangles(rows, i, j, triangles)) continue;
+            // A cell wholly in the range is one polygon of its four corners.
+            const auto in_range = [low, high](const Vertex(&triangle)[3]) {
+                return triangle[0].value >= low && triangle[0].value <= high;
+            };
+            if (std::all_of(triangles, triangles + 4, in_range)) {
+                polygons.push_back({place(triangles[0][0].x, triangles[0][0].y),
+                                    place(triangles[1][0].x, triangles[1][0].y),
+                                    place(triangles[2][0].x, triangles[2][0].y),
+                                    place(triangles[3][0].x, triangles[3][0].y)});
                 continue;
             }
-            for (const auto &triangle :
-                 {std::vector<Vertex>{a, b, c}, std::vector<Vertex>{a, c, d}}) {
-                const std::vector<Vertex> part = clip(clip(triangle, low, true), high, false);
+            for (const auto &triangle : triangles) {
+                const std::vector<Vertex> part =
+                    clip(clip({triangle, triangle + 3}, low, true), high, false);
                 if (part.size() < 3) continue;
                 std::vector<Point> polygon;
                 for (const Vertex &v : part) polygon.push_back(place(v.x, v.y));
@@ -90,54 +120,104 @@ Placement shade_placement(const Call &call, std::size_t transform_at) {
 
 }  // namespace
 
-// The segments of the contours at the levels over the grid positions i0..i1,
-// j0..j1, as pairs of ends, stroked together.  A cell whose edges all cross a
-// level is resolved by the value at its centre.
+namespace {
+
+// The contour at level over the grid positions i0..i1, j0..j1 as pairs of
+// ends: in each triangle of a cell that the level crosses, the line between
+// the two crossings.
+std::vector<Point> contour_ends(const Rows &rows, int i0, int i1, int j0, int j1, double level,
+                                const Placement &place) {
+    std::vector<Point> ends;
+    for (int i = i0; i < i1; ++i) {
+        for (int j = j0; j < j1; ++j) {
+            Vertex triangles[4][3];
+            if (!cell_triangles(rows, i, j, triangles)) continue;
+            for (const auto &triangle : triangles) {
+                for (int k = 0; k < 3; ++k) {
+                    const Vertex &a = triangle[k];
+                    const Vertex &b = triangle[(k + 1) % 3];
+                    if ((a.value >= level) == (b.value >= level)) continue;
+                    const Vertex crossing = between(a, b, level);
+                    ends.push_back(place(crossing.x, crossing.y));
+                }
+            }
+        }
+    }
+    return ends;
+}
+
+constexpr double pi = 3.14159265358979323846;
+
+// A level with the significant digits asked, with an exponent from the
+// limit on.
+std::string level_text(double level, int limit_exponent, int significant_digits) {
+    if (level == 0.0 || !std::isfinite(level)) return level == 0.0 ? "0" : "";
+    const int digits = std::max(significant_digits, 1);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(level))));
+    char buffer[64];
+    if (std::abs(exponent) >= std::max(limit_exponent, 1)) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, level);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(digits - 1 - exponent, 0), level);
+    }
+    return buffer;
+}
+
+// Writes the level beside its contour, at the middles of the contour's
+// pieces in the order they were found: each label along its piece (turned
+// to read from left to right, or upwards), its middle offset plus half its height above
+// the line, wholly inside the viewport, and at least the spacing and three
+// label widths from the labels of the same level before it, and two label
+// heights from those of the other levels.
+void label_contour(const std::vector<Point> &ends, double level, std::vector<Point> &placed) {
+    Canvas &canvas = renderer().canvas;
+    const ContourLabels &settings = renderer().contour_labels;
+    const std::string label =
+        level_text(level, settings.limit_exponent, settings.significant_digits);
+    if (label.empty()) return;
+    const Box v = canvas.viewport();
+    const double width = canvas.text_width(label);
+    const double height = canvas.character_height();
+    const double apart = std::max(settings.spacing * (v.right - v.left), 3.0 * width);
+    const double reach = 0.5 * std::hypot(width, height);
+    // How far the label's middle lies from its line.
+    const double out = settings.offset * (v.right - v.left) + 0.5 * height;
+    const std::size_t first_of_level = placed.size();
+    for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
+        const Point &a = ends[k];
+        const Point &b = ends[k + 1];
+        if (a.x == b.x && a.y == b.y) continue;
+        double angle = std::atan2(a.y - b.y, b.x - a.x);
+        if (angle > pi / 2) angle -= pi;
+        if (angle <= -pi / 2) angle += pi;
+        const Point at{0.5 * (a.x + b.x) - out * std::sin(angle),
+                       0.5 * (a.y + b.y) - out * std::cos(angle)};
+        if (at.x - reach < v.left || at.x + reach > v.right || at.y - reach < v.top ||
+            at.y + reach > v.bottom) {
+            continue;
+        }
+        const auto near = [&at](const Point &p, double distance) {
+            return std::hypot(p.x - at.x, p.y - at.y) < distance;
+        };
+        bool crowded = false;
+        for (std::size_t m = 0; m < placed.size() && !crowded; ++m)
+            crowded = near(placed[m], m < first_of_level ? 2.0 * height : apart);
+        if (crowded) continue;
+        placed.push_back(at);
+        canvas.text(at, angle * 180.0 / pi, 0.5, label);
+    }
+}
+
+}  // namespace
+
+// The contours of the levels over the grid positions i0..i1, j0..j1, stroked
+// together.
 void stroke_contours(const Rows &rows, int i0, int i1, int j0, int j1,
                      const std::vector<double> &levels, const Placement &place) {
     std::vector<Point> ends;
     for (double level : levels) {
-        for (int i = i0; i < i1; ++i) {
-            for (int j = j0; j < j1; ++j) {
-                // Corners counter-clockwise; edge k runs from corner k to corner k + 1.
-                const Vertex corner[4] = {
-                    {double(i), double(j), element(rows, i, j)},
-                    {double(i + 1), double(j), element(rows, i + 1, j)},
-                    {double(i + 1), double(j + 1), element(rows, i + 1, j + 1)},
-                    {double(i), double(j + 1), element(rows, i, j + 1)}};
-                if (!std::all_of(corner, corner + 4,
-                                 [](const Vertex &v) { return std::isfinite(v.value); })) {
-                    continue;
-                }
-                Vertex crossing[4];
-                int count = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const Vertex &a = corner[k];
-                    const Vertex &b = corner[(k + 1) % 4];
-                    if ((a.value >= level) != (b.value >= level))
-                        crossing[count++] = between(a, b, level);
-                }
-                const auto segment = [&](const Vertex &a, const Vertex &b) {
-                    ends.push_back(place(a.x, a.y));
-                    ends.push_back(place(b.x, b.y));
-                };
-                if (count == 2) {
-                    segment(crossing[0], crossing[1]);
-                } else if (count == 4) {
-                    // Crossings lie on edges 0..3 in order.  Where the centre is on
-                    // corner 0's side, the corners 1 and 3 are cut off on their own.
-                    const double centre = 0.25 * (corner[0].value + corner[1].value +
-                                                  corner[2].value + corner[3].value);
-                    if ((centre >= level) == (corner[0].value >= level)) {
-                        segment(crossing[0], crossing[1]);
-                        segment(crossing[2], crossing[3]);
-                    } else {
-                        segment(crossing[3], crossing[0]);
-                        segment(crossing[1], crossing[2]);
-                    }
-                }
-            }
-        }
+        const std::vector<Point> of_level = contour_ends(rows, i0, i1, j0, j1, level, place);
+        ends.insert(ends.end(), of_level.begin(), of_level.end());
     }
     renderer().canvas.segments(ends);
 }
@@ -156,7 +236,17 @@ void draw_contours(const Call &call) {
         const Point p = transform(x, y);
         return world(p.x, p.y);
     };
-    stroke_contours(rows, i0, i1, j0, j1, reals(call, 8), place);
+    const std::vector<double> &levels = reals(call, 8);
+    stroke_contours(rows, i0, i1, j0, j1, levels, place);
+    const ContourLabels &labels = renderer().contour_labels;
+    if (!labels.active) return;
+    Canvas &canvas = renderer().canvas;
+    const double saved_scale = canvas.character_scale();
+    canvas.set_character_size(0.0, saved_scale * labels.size);
+    std::vector<Point> placed;
+    for (double level : levels)
+        label_contour(contour_ends(rows, i0, i1, j0, j1, level, place), level, placed);
+    canvas.set_character_size(0.0, saved_scale);
 }
 
 // An arrow from each grid position, the components times the scale in world

@@ -276,6 +276,7 @@ void draw_axis(bool horizontal, const AxisOptions &o, double tick, int nsub, dou
         }
     }
     c.segments(ends, false);
+    if (!o.near_labels && !o.far_labels) return;
 
     const double ch = c.character_height();
     const int axis = horizontal ? 1 : 2;
@@ -639,60 +640,240 @@ void legend(const Call &call) {
     c.set_width(saved_width);
 }
 
-// A bar x_length by y_length of the viewport, its bottom left corner at
-// (1 + x, y) in viewport fractions: the first group of values as bands of map
-// 1 from the lowest to the highest, the values written beside it, the labels
+// Bits of a colour bar's option: the image and gradient kinds are drawn as
+// one gradient, every other bar as bands; a bar growing right or left lies
+// across the page.
+constexpr int bar_image = 16;
+constexpr int bar_gradient = 64;
+constexpr int bar_grows_right = 2048;
+constexpr int bar_grows_left = 8192;
+// Bits of a colour bar's position: its side, inside the frame (otherwise
+// outside), and the sub-page as the frame (otherwise the viewport).
+constexpr int position_left = 1;
+constexpr int position_top = 4;
+constexpr int position_bottom = 8;
+constexpr int position_inside = 16;
+constexpr int position_subpage = 128;
+// A text of the bar with this option goes under it; any other above it.
+constexpr int text_below = 8;
+
+// Moves the extent of a bar along one device axis, from low - before to
+// high + after (its labels included), to lie within room_low..room_high,
+// its edges kept within lowest..highest (a bar outside its frame stays clear
+// of it); where it still runs past the room it is narrowed, to no less than
+// a millimetre.
+void fit_bar(double &low, double &high, double before, double after, double room_low,
+             double room_high, double lowest, double highest) {
+    double shift = 0.0;
+    if (high + after > room_high) shift = room_high - (high + after);
+    if (low - before + shift < room_low) shift = room_low - (low - before);
+    shift = std::clamp(shift, lowest - low, highest - high);
+    low += shift;
+    high += shift;
+    const double narrowest = canvas().from_mm(1.0);
+    if (high + after > room_high) high = std::max(low + narrowest, room_high - after);
+    if (low - before < room_low) low = std::min(high - narrowest, room_low + before);
+}
+
+// Draws one axis of a box other than the viewport (a colour bar's), the
+// world range low..high along it, by making the box the viewport meanwhile.
+void axis_of_box(const Box &box, bool horizontal, const AxisOptions &options, double tick, int nsub,
+                 double low, double high) {
+    Canvas &c = canvas();
+    const Box saved_viewport = c.viewport();
+    const double *window = c.window();
+    const double saved_window[4] = {window[0], window[1], window[2], window[3]};
+    const auto set_viewport = [&c](const Box &b) {
+        const Box s = c.subpage();
+        const double w = s.right - s.left;
+        const double h = s.bottom - s.top;
+        c.set_viewport((b.left - s.left) / w, (b.right - s.left) / w, (s.bottom - b.bottom) / h,
+                       (s.bottom - b.top) / h);
+    };
+    set_viewport(box);
+    if (horizontal) {
+        c.set_window(low, high, 0.0, 1.0);
+    } else {
+        c.set_window(0.0, 1.0, low, high);
+    }
+    draw_axis(horizontal, options, tick, nsub, horizontal ? box.bottom : box.left);
+    set_viewport(saved_viewport);
+    c.set_window(saved_window[0], saved_window[1], saved_window[2], saved_window[3]);
+}
+
+// Where a bar width by height goes on its position's side of the frame:
+// beside a left or right side dx away from it (into the frame when inside)
+// and dy up from the frame's foot; above or below, dy away from the side and
+// dx right from the frame's left.  The limits keep an outside bar's edges
+// off its frame.
+struct BarPlace {
+    Box bar;
+    double lowest_x = -INFINITY;
+    double highest_x = INFINITY;
+    double lowest_y = -INFINITY;
+    double highest_y = INFINITY;
+};
+
+BarPlace place_bar(const Box &frame, int position, double dx, double dy, double width,
+                   double height) {
+    const bool inside = (position & position_inside) != 0;
+    BarPlace place;
+    Box &bar = place.bar;
+    if (position & (position_top | position_bottom)) {
+        const bool top = (position & position_top) != 0;
+        bar.left = frame.left + dx;
+        if (top == inside) {
+            bar.top = top ? frame.top + dy : frame.bottom + dy;
+            if (!inside) place.lowest_y = frame.bottom;
+        } else {
+            bar.top = (top ? frame.top - dy : frame.bottom - dy) - height;
+            if (!inside) place.highest_y = frame.top;
+        }
+        bar.right = bar.left + width;
+        bar.bottom = bar.top + height;
+    } else {
+        const bool left = (position & position_left) != 0;
+        bar.bottom = frame.bottom - dy;
+        if (left != inside) {
+            bar.left = (left ? frame.left - dx : frame.right - dx) - width;
+            if (!inside) place.highest_x = frame.left;
+        } else {
+            bar.left = left ? frame.left + dx : frame.right + dx;
+            if (!inside) place.lowest_x = frame.right;
+        }
+        bar.right = bar.left + width;
+        bar.top = bar.bottom - height;
+    }
+    return place;
+}
+
+// Paints a bar whose values low..high run up it (or to the right across
+// it): one gradient of map 1, or a band between each two neighbouring
+// values (sorted), coloured as c_zvshades colours its ranges.  Each part is
+// painted up to the high end and the next one over it, so that no
+// background shows between neighbours.
+void paint_bar(const Box &bar, bool horizontal, bool gradient, const std::vector<double> &values,
+               double low, double high) {
+    Canvas &c = canvas();
+    const auto along = [&](double value) {
+        const double f = high > low ? (value - low) / (high - low) : 0.0;
+        return horizontal ? bar.left + f * (bar.right - bar.left)
+                          : bar.bottom - f * (bar.bottom - bar.top);
+    };
+    // The part of the bar from a device position along it to its high end.
+    const auto from = [&](double at) {
+        return horizontal ? std::vector<Point>{{at, bar.bottom},
+                                               {bar.right, bar.bottom},
+                                               {bar.right, bar.top},
+                                               {at, bar.top}}
+                          : std::vector<Point>{{bar.left, at},
+                                               {bar.right, at},
+                                               {bar.right, bar.top},
+                                               {bar.left, bar.top}};
+    };
+    if (gradient) {
+        const double length = horizontal ? bar.right - bar.left : bar.bottom - bar.top;
+        const int strips = std::max(2, static_cast<int>(std::ceil(length)));
+        for (int k = 0; k < strips; ++k) {
+            const double f = static_cast<double>(k) / strips;
+            c.fill(from(along(low + f * (high - low))),
+                   c.colours().continuous(high > low ? (k + 0.5) / strips : 0.5), false);
+        }
+        return;
+    }
+    const std::size_t bands = values.size() > 1 ? values.size() - 1 : 1;
+    for (std::size_t k = 0; k < bands; ++k) {
+        const double position = bands > 1 ? static_cast<double>(k) / (bands - 1) : 0.0;
+        c.fill(from(along(values.empty() ? low : values[k])), c.colours().continuous(position),
+               false);
+    }
+}
+
+// A colour bar placed by its position beside (or inside) the viewport or
+// sub-page and kept on the sub-page; the first group of values read along
+// it as bands of map 1 (or one gradient for an image or gradient bar),
+// ticked and labelled as its first axis options ask, its texts above or
 // under it.
 void colour_bar(const Call &call) {
     Canvas &c = canvas();
     Colours &map = c.colours();
-    const Box v = c.viewport();
     const Colour saved = c.colour();
-    const double vw = v.right - v.left;
-    const double vh = v.bottom - v.top;
-    Box bar{v.left + (1.0 + number(call, 4)) * vw,
-            v.left + (1.0 + number(call, 4) + number(call, 6)) * vw,
-            v.bottom - (number(call, 5) + number(call, 7)) * vh, v.bottom - number(call, 5) * vh};
+    const int option = whole(call, 2);
+    const int position = whole(call, 3);
+    const bool horizontal = (option & (bar_grows_right | bar_grows_left)) != 0;
+    const Box frame = position & position_subpage ? c.subpage() : c.viewport();
+    const double fw = frame.right - frame.left;
+    const double fh = frame.bottom - frame.top;
+    const double dx = number(call, 4) * fw;
+    const double dy = number(call, 5) * fh;
+    const double width = number(call, 6) * fw;
+    const double height = number(call, 7) * fh;
+
+    std::vector<double> values;
     const auto &rows = call.args[23].rows;
-    const std::vector<double> values = rows.empty() ? std::vector<double>{} : rows[0];
+    if (!rows.empty()) {
+        for (double value : rows[0])
+            if (std::isfinite(value)) values.push_back(value);
+    }
+    std::sort(values.begin(), values.end());
+    const double low = values.empty() ? 0.0 : values.front();
+    const double high = values.empty() ? 1.0 : values.back();
+
+    const auto &axis_texts = call.args[19].texts;
+    const AxisOptions axis(axis_texts.empty() ? no_text : axis_texts[0]);
+    const double tick = entry(reals(call, 20), 0, 0.0);
+    const int nsub = static_cast<int>(entry(integers(call, 21), 0, 0LL));
+    // How far the numbers reach out from the bar's near (left or bottom) and
+    // far (right or top) edges, as draw_axis writes them.
     const double ch = c.character_height();
-    double spacing = 0.0;
-    for (std::size_t k = 1; k < values.size(); ++k) {
-        const double d = std::fabs(values[k] - values[k - 1]);
-        if (d > 0.0 && (spacing == 0.0 || d < spacing)) spacing = d;
-    }
-    std::vector<std::string> value_labels;
+    const double step = tick > 0.0 ? tick : automatic_step(high - low);
     double widest = 0.0;
-    for (double value : values) {
-        value_labels.push_back(number_label(value, spacing > 0.0 ? spacing : 1.0));
-        widest = std::max(widest, c.text_width(value_labels.back()));
+    if (axis.near_labels || axis.far_labels) {
+        for (double value : multiples(low, high, step))
+            widest = std::max(widest, c.text_width(axis_label(horizontal ? 1 : 2, value, step)));
     }
-    // Moved left, where it must be, to keep the bar and its values on the sub-page.
-    const double overhang = bar.right + 0.5 * ch + widest + 0.5 * ch - c.subpage().right;
-    if (overhang > 0.0) {
-        bar.left -= overhang;
-        bar.right -= overhang;
-    }
-    const std::size_t bands = values.size() > 1 ? values.size() - 1 : 1;
-    // Each band is painted up to the top of the bar and the next one over
-    // it, so that no background shows between neighbouring bands.
-    for (std::size_t k = 0; k < bands; ++k) {
-        const double low = bar.bottom - (bar.bottom - bar.top) * k / bands;
-        const double position = bands > 1 ? static_cast<double>(k) / (bands - 1) : 0.5;
-        c.fill({{bar.left, low}, {bar.right, low}, {bar.right, bar.top}, {bar.left, bar.top}},
-               map.continuous(position), false);
-    }
+    const double reach = !horizontal && axis.upright ? 1.0 * ch + widest : 2.0 * ch;
+    const double near_reach = axis.near_labels ? reach : 0.0;
+    const double far_reach = axis.far_labels ? reach : 0.0;
+    const auto &texts = call.args[17].texts;
+    const auto &text_options = integers(call, 16);
+    std::size_t below_count = 0;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        below_count += entry(text_options, k, 0LL) & text_below ? 1 : 0;
+    const std::size_t above_count = texts.size() - below_count;
+    // The k-th text above or under the bar, k from 0, is centred this far out.
+    const double above_base = horizontal ? far_reach : 0.0;
+    const double below_base = horizontal ? near_reach : 0.0;
+    const auto text_distance = [ch](double base, std::size_t k) {
+        return base + (1.0 + 1.2 * k) * ch;
+    };
+    const double above_reach =
+        above_count ? text_distance(above_base, above_count - 1) + 0.5 * ch : 0.0;
+    const double below_reach =
+        below_count ? text_distance(below_base, below_count - 1) + 0.5 * ch : 0.0;
+
+    BarPlace place = place_bar(frame, position, dx, dy, width, height);
+    Box &bar = place.bar;
+    const Box room = c.subpage();
+    fit_bar(bar.left, bar.right, horizontal ? 0.0 : near_reach, horizontal ? 0.0 : far_reach,
+            room.left, room.right, place.lowest_x, place.highest_x);
+    fit_bar(bar.top, bar.bottom, std::max(above_base, above_reach),
+            std::max(below_base, below_reach), room.top, room.bottom, place.lowest_y,
+            place.highest_y);
+
+    paint_bar(bar, horizontal, (option & (bar_image | bar_gradient)) != 0, values, low, high);
     c.set_colour(map.indexed(whole(call, 9)));
     c.rectangle_outline(bar);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const double y =
-            bar.bottom - (bar.bottom - bar.top) * k / std::max<std::size_t>(values.size() - 1, 1);
-        c.text({bar.right + 0.5 * ch, y}, 0.0, 0.0, value_labels[k]);
-    }
-    const auto &labels_of_bar = call.args[17].texts;
-    for (std::size_t k = 0; k < labels_of_bar.size(); ++k) {
-        c.text({0.5 * (bar.left + bar.right), bar.top - (1.0 + 1.2 * k) * ch}, 0.0, 0.5,
-               labels_of_bar[k]);
+    axis_of_box(bar, horizontal, axis, tick, nsub, low, high);
+    std::size_t above = 0;
+    std::size_t below = 0;
+    const double middle = 0.5 * (bar.left + bar.right);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (entry(text_options, k, 0LL) & text_below) {
+            c.text({middle, bar.bottom + text_distance(below_base, below++)}, 0.0, 0.5, texts[k]);
+        } else {
+            c.text({middle, bar.top - text_distance(above_base, above++)}, 0.0, 0.5, texts[k]);
+        }
     }
     c.set_colour(saved);
 }
@@ -862,6 +1043,19 @@ const std::map<std::string, Reading> &setting_calls() {
         {"c_zvscmap1_range",
          [](const Call &call) {
              canvas().colours().set_map1_range(number(call, 0), number(call, 1));
+         }},
+        {"c_zv_setcontlabelparam",
+         [](const Call &call) {
+             ContourLabels &labels = renderer().contour_labels;
+             labels.offset = number(call, 0);
+             labels.size = number(call, 1);
+             labels.spacing = number(call, 2);
+             labels.active = whole(call, 3) != 0;
+         }},
+        {"c_zv_setcontlabelformat",
+         [](const Call &call) {
+             renderer().contour_labels.limit_exponent = whole(call, 0);
+             renderer().contour_labels.significant_digits = whole(call, 1);
          }},
         {"c_zvw3d", set_view},
         {"c_zvwidth", [](const Call &call) { canvas().set_width(number(call, 0)); }},

@@ -55,7 +55,9 @@ program axis_labels
     call zvinit()
     call zvadv(0)
     call zvvsta()
-    call zvwind(0.0_dp, 24.0_dp, 0.0_dp, 25.0_dp)
+    ! Half an hour to spare either side keeps the first and last markers
+    ! whole inside the frame.
+    call zvwind(-0.5_dp, 24.5_dp, 0.0_dp, 25.0_dp)
 
     ! Ticks every 6 hours and every 5 degrees, labelled by clock_label while
     ! it is registered.

@@ -3,7 +3,8 @@
 ! Contours of one field with each choice of coordinates, one sub-page each:
 ! grid positions (zvcontour_0), a coordinate per column and per row
 ! (zvcontour_1), a coordinate pair per grid point (zvcontour_2) and an affine
-! map of the grid (zvcontour_tr).  Positive levels red, negative ones blue.
+! map of the grid (zvcontour_tr).  Positive levels red, negative ones blue;
+! on the first sub-page each line carries its level (zv_setcontlabelparam).
 ! One page, contours.png.
 program contours
     use zevrix_checked
@@ -42,10 +43,14 @@ program contours
     call zvcol0(1)
     call zvenv(1.0_dp, real(nx, dp), 1.0_dp, real(ny, dp), 0, 0)
     call zvlab('i', 'j', 'zvcontour_0: grid positions')
+    ! These lines carry their levels: labels 0.7 of the character height,
+    ! at least 0.3 of the viewport's width apart along a line.
+    call zv_setcontlabelparam(0.006_dp, 0.7_dp, 0.3_dp, 1)
     call zvcol0(2)
     call zvcontour_0(field, 1, nx, 1, ny, positive)
     call zvcol0(4)
     call zvcontour_0(field, 1, nx, 1, ny, negative)
+    call zv_setcontlabelparam(0.006_dp, 0.7_dp, 0.3_dp, 0)
 
     call zvcol0(1)
     call zvenv(0.0_dp, 3.0_dp, 0.0_dp, 2.0_dp, 0, 0)

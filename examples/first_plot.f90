@@ -32,8 +32,9 @@ program first_plot
     call zvsdev('png')
     call zvsfnam('first_plot.png')
     call zvinit()
-    ! zvenv starts each page of a standard plot by itself.
-    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp, 0, 0)
+    ! zvenv starts each page of a standard plot by itself.  A twentieth to
+    ! spare either way keeps the markers at the ends whole inside the frame.
+    call zvenv(-0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp, 0, 0)
 
     call zvcol0(2)
     call zvlsty(1)
@@ -82,18 +83,22 @@ program first_plot
     ! an error bar of 0.05 either way, and a histogram of the samples in
     ! five bins over [0, 1].  The histogram counts up to 5 of the 11
     ! samples, so it gets a window of its own over the same viewport, with
-    ! its counts on the right-hand axis.
+    ! its counts on the right-hand axis.  It is drawn first, so that the
+    ! measurements lie over its bins' edges.  Both windows leave room under
+    ! 0, the same share of their heights, so that count 0 is level with
+    ! value 0.
     call zvcol0(1)
-    call zvenv(0.0_dp, 1.0_dp, 0.0_dp, 1.1_dp, 0, 0)
+    call zvenv(-0.05_dp, 1.05_dp, -0.1_dp, 1.2_dp, 0, 0)
     call zvlab('sample', 'value', 'Measurements and their histogram')
-    call zvcol0(2)
-    call zvpoin(x, y, 9)
-    call zverry(x(1:n:2), y(1:n:2) - 0.05_dp, y(1:n:2) + 0.05_dp)
-    call zvwind(0.0_dp, 1.0_dp, 0.0_dp, 6.0_dp)
+    call zvwind(-0.05_dp, 1.05_dp, -0.5_dp, 6.0_dp)
     call zvcol0(3)
     call zvhist(y, 0.0_dp, 1.0_dp, 5, 0)
     call zvbox('', 0.0_dp, 0, 'cmstv', 1.0_dp, 0)
     call zvmtex('t', 1.0_dp, 1.0_dp, 1.0_dp, 'count')
+    call zvwind(-0.05_dp, 1.05_dp, -0.1_dp, 1.2_dp)
+    call zvcol0(2)
+    call zvpoin(x, y, 9)
+    call zverry(x(1:n:2), y(1:n:2) - 0.05_dp, y(1:n:2) + 0.05_dp)
     ! A page of the parabola with a legend and a colour bar.
     call legend_page(n, x, y)
     ! A page of images of gridded samples.
@@ -134,7 +139,7 @@ subroutine axis_label(axis, value, label, length)
     if (axis == 1) then
         write (label, '(i0, a)', iostat=status) nint(100 * value), '%'
     else
-        write (label, '(f0.2)', iostat=status) value
+        write (label, '(f4.2)', iostat=status) value
     end if
     if (status /= 0) label = '*'
 end subroutine axis_label
@@ -156,7 +161,7 @@ subroutine legend_page(n, x, y)
     ! A viewport of its own, leaving room on the right for the colour bar.
     call zvadv(0)
     call zvvpor(0.1_dp, 0.8_dp, 0.12_dp, 0.9_dp)
-    call zvwind(0.0_dp, 1.0_dp, 0.0_dp, 1.0_dp)
+    call zvwind(-0.05_dp, 1.05_dp, -0.05_dp, 1.05_dp)
     call zvcol0(1)
     call zvbox('bcnst', 0.0_dp, 0, 'bcnstv', 0.0_dp, 0)
     call zvlab('x', 'x**2', 'A legend and a colour bar')

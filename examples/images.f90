@@ -44,6 +44,13 @@ program images
     ! All of the image is drawn, black at 10**-4 and white at 1.
     call zvimage(decades, -6.0_dp, 6.0_dp, -6.0_dp, 6.0_dp, -4.0_dp, 0.0_dp, &
                  -6.0_dp, 6.0_dp, -6.0_dp, 6.0_dp)
+    ! The image covers the frame and its ticks: they are drawn again over it,
+    ! the ticks in white, which shows on the black of the image, the frame in
+    ! black over them.
+    call zvcol0(0)
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
+    call zvcol0(1)
+    call zvbox('bc', 0.0_dp, 0, 'bc', 0.0_dp, 0)
 
     ! Map 1 from black through red to yellow.
     call zvscmap1l(.true., (/ 0.0_dp, 0.5_dp, 1.0_dp /), (/ 0.0_dp, 1.0_dp, 1.0_dp /), &
@@ -53,6 +60,8 @@ program images
     call zvlab('x', 'y', 'Turned by 30 degrees')
     call zvimagefr_tr(decades, -2.0_dp, 12.0_dp, -2.0_dp, 12.0_dp, -4.0_dp, 0.0_dp, &
                       -4.0_dp, 0.0_dp, turned)
+    call zvcol0(1)
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
     call zvend()
 
 contains

@@ -43,7 +43,8 @@ program legend_colour_bar
     call zvcol0(1)
     ! A white box outlined in black, its corner 5% in from the top right;
     ! samples a tenth of the viewport wide.  Three line entries and one of
-    ! symbols (a red o), their texts in black.
+    ! symbols (the red circle of point code 4, as the samples are drawn),
+    ! their texts in black.
     call zvlegend_2(legend_width, legend_height, 0, 0, 0.05_dp, 0.05_dp, 0.1_dp, 0, 1, 1, 0, 0, &
                     (/ line_entry, line_entry, line_entry, symbol_entry /), &
                     1.0_dp, 1.0_dp, 2.0_dp, 0.0_dp, (/ 1, 1, 1, 1 /), &
@@ -52,7 +53,7 @@ program legend_colour_bar
                     (/ 0.0_dp, 0.0_dp, 0.0_dp, 0.0_dp /), (/ colours, 0 /), (/ 1, 1, 1, 1 /), &
                     (/ 1.0_dp, 1.0_dp, 1.0_dp, 0.0_dp /), (/ 0, 0, 0, 2 /), &
                     (/ 0.0_dp, 0.0_dp, 0.0_dp, 1.0_dp /), (/ 0, 0, 0, 1 /), &
-                    (/ ' ', ' ', ' ', 'o' /))
+                    (/ ' ', ' ', ' ', '4' /))
 
     ! A viewport of its own, leaving room on the right for the colour bar.
     call zvadv(0)

@@ -42,8 +42,10 @@ contains
     ! The model and the measurements on the left, the residuals on the right.
     subroutine draw_page()
         ! The box is drawn in the current colour; axis = 1 adds the line y = 0.
+        ! Half a second to spare either side keeps the first and last
+        ! circles whole inside the frame.
         call zvcol0(1)
-        call zvenv(0.0_dp, 10.0_dp, -1.0_dp, 1.2_dp, 0, 1)
+        call zvenv(-0.5_dp, 10.5_dp, -1.0_dp, 1.2_dp, 0, 1)
         call zvlab('time (s)', 'angle (rad)', 'Damped pendulum')
         call zvcol0(4)
         call zvwidth(2.0_dp)

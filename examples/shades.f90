@@ -35,6 +35,9 @@ program shades
     ! Fill width 1, contours in colour 1 (black) of width 1.
     call zvshades_multiple_1(wave, '', 0.0_dp, 2 * pi, 0.0_dp, 2 * pi, levels, &
                              1.0_dp, 1, 1.0_dp, x, y)
+    ! The shading covers the frame and its ticks: they are drawn again over it.
+    call zvcol0(1)
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
 
     call zvcol0(1)
     call zvenv(0.0_dp, 2 * pi, 0.0_dp, 2 * pi, 1, 0)
@@ -42,5 +45,7 @@ program shades
     ! Colour 5 of map 0 (orange), no edges drawn.
     call zvshade_single_0(wave, '', 0.0_dp, 2 * pi, 0.0_dp, 2 * pi, 0.5_dp, 1.0_dp, &
                           0, 5.0_dp, 1.0_dp, 0, 0.0_dp, 0, 0.0_dp)
+    call zvcol0(1)
+    call zvbox('bcst', 0.0_dp, 0, 'bcst', 0.0_dp, 0)
     call zvend()
 end program shades

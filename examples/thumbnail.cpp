@@ -5,6 +5,11 @@
 //   gallery_thumbnail write PAGE THUMBNAIL   writes THUMBNAIL from PAGE
 //   gallery_thumbnail check PAGE THUMBNAIL   fails unless THUMBNAIL is what
 //                                            write would make of PAGE now
+//   gallery_thumbnail ticks PAGE ROW COLUMN...
+//                                            fails unless the ticks rising
+//                                            from the frame's bottom edge at
+//                                            ROW show at the COLUMNs over
+//                                            what the frame holds
 //
 // The drawing is deterministic, so a fresh thumbnail matches the committed
 // one; the check allows for the few pixels another build may change (a
@@ -12,6 +17,7 @@
 // and no more.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -83,12 +89,52 @@ long differing_pixels(Image &fresh, Image &committed) {
     return differing;
 }
 
+// The brightness of a pixel, 0 to 765.
+int brightness(Image &page, int x, int y) {
+    return page.channel(x, y, 0) + page.channel(x, y, 1) + page.channel(x, y, 2);
+}
+
+// A tick rising from the bottom edge at row shows at column where, over most
+// of its 2 mm, it stands out from what lies 4 pixels beside it (between two
+// minor ticks); a tick that a plot covers does not.
+bool tick_shows(Image &page, int row, int column) {
+    int standing_out = 0;
+    for (int y = row - 6; y <= row - 2; ++y) {
+        int most = 0;
+        for (int x = column - 1; x <= column + 1; ++x)
+            most =
+                std::max(most, std::abs(brightness(page, x, y) - brightness(page, column + 4, y)));
+        standing_out += most > 90 ? 1 : 0;
+    }
+    return standing_out >= 4;
+}
+
+// Every tick but one shows (a contour may lie beside one).
+int check_ticks(int argc, char **argv) {
+    Image page(argv[2]);
+    if (!page.readable()) {
+        std::fprintf(stderr, "cannot read the page %s\n", argv[2]);
+        return 1;
+    }
+    const int row = std::atoi(argv[3]);
+    int hidden = 0;
+    for (int k = 4; k < argc; ++k) {
+        if (tick_shows(page, row, std::atoi(argv[k]))) continue;
+        std::fprintf(stderr, "%s: the tick at column %s, row %d, is hidden\n", argv[2], argv[k],
+                     row);
+        ++hidden;
+    }
+    return hidden > 1 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (argc > 4 && std::string(argv[1]) == "ticks") return check_ticks(argc, argv);
     const std::string mode = argc == 4 ? argv[1] : "";
     if (mode != "write" && mode != "check") {
-        std::fprintf(stderr, "usage: %s write|check PAGE THUMBNAIL\n", argv[0]);
+        std::fprintf(stderr, "usage: %s write|check PAGE THUMBNAIL | ticks PAGE ROW COLUMN...\n",
+                     argv[0]);
         return 2;
     }
     const Image page(argv[2]);

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 // SPDX-License-Identifier: MIT
 // Plots drawn through the Fortran binding into pixels: contours land where
-// their transform puts them, a program's label procedure writes the axis
-// labels, and a strided section draws what its contiguous copy draws.
+// their transform puts them and carry their levels when labels are on, a
+// program's label procedure writes the axis labels, and a strided section
+// draws what its contiguous copy draws.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,31 @@ TEST_P(ContourOfX, LandsOnTheExpectedPixelColumn) {
 INSTANTIATE_TEST_SUITE_P(Transforms, ContourOfX,
                          testing::Values(ContourCase{"contour_tr", 1}, ContourCase{"contour_1", 2}),
                          [](const auto &test) { return std::string(test.param.name); });
+
+// The contour of f(i, j) = i at level 5 runs up world x = 5; its labels,
+// when they are on, are written along it on its left, and nothing is
+// written without them.
+int label_ink(int active, const std::string &file) {
+    drawing::open_page(file);
+    double values[11 * 11];
+    for (int i = 0; i < 11; ++i) {
+        for (int j = 0; j < 11; ++j) values[i + 11 * j] = i;
+    }
+    ZvEvalGrid grid{values, 11, 11};
+    const double level = 5.0;
+    c_zv_setcontlabelparam(0.006, 1.0, 0.3, active);
+    zvfcont(zvf2evalr, &grid, 11, 11, 1, 11, 1, 11, &level, 1, zvtr0, nullptr);
+    c_zv_setcontlabelparam(0.006, 0.3, 0.1, 0);
+    c_zvend();
+    const Picture picture(file);
+    const int line = static_cast<int>(column_of(5.0));
+    return picture.red_in(line - 20, line - 3, 0, picture.height());
+}
+
+TEST(ContourLabels, AreWrittenBesideTheLineWhenSwitchedOn) {
+    EXPECT_GT(label_ink(1, drawing::fresh_file("contour_labels_on")), 100);
+    EXPECT_EQ(label_ink(0, drawing::fresh_file("contour_labels_off")), 0);
+}
 
 // The label at x = 5 sits centred under its tick.  The core's own label "5"
 // is narrow; the program's "WWWWWWWW" also covers the box to its right.

@@ -931,10 +931,12 @@ module zevrix_checked
             integer, intent(in) :: limit_exponent, significant_digits
         end subroutine zv_setcontlabelformat
 
-        !> Sets the placement of contour labels (not drawn by the stand-in).
-        !> offset: the distance of a label from its line.
-        !> label_size: the size of the labels, times the default.
-        !> spacing: the distance between labels along a line.
+        !> Sets the placement of contour labels (the stand-in labels the lines of the contour
+        !> procedures, as core/DRAWING.md says).
+        !> offset: the distance of a label from its line (the stand-in: times the viewport's width).
+        !> label_size: the size of the labels, times the character height.
+        !> spacing: the distance between labels along a line (the stand-in: times the viewport's
+        !>   width).
         !> active: 1 to label contours, 0 not to.
         subroutine zv_setcontlabelparam(offset, label_size, spacing, active)
             use zevrix_kinds, only: zv_real

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -25,8 +26,20 @@ const std::vector<double> map_points_y = {-1.0, -2.0, -3.0};
 
 namespace {
 
+// A call received while another is being drawn, drawn after it.
+struct Waiting {
+    unsigned long long serial;
+    Call call;
+};
+
 struct State {
+    // A ring once full: the oldest call is at log_start, and received calls
+    // replace it.  Readers see it in order (ordered_log).
     std::vector<Call> log;
+    std::size_t log_start = 0;
+    unsigned long long received = 0;  // calls logged since the program started
+    bool drawing = false;
+    std::deque<Waiting> waiting;
     std::map<std::string, std::vector<double>> outputs;
     std::map<std::string, std::string> texts;
     std::map<std::string, double> results;
@@ -306,9 +319,60 @@ Busy::~Busy() { --state().busy; }
 
 Registered &registered() { return state().registered; }
 
+namespace {
+
+// The core's own transforms and evaluator: when the core calls them while
+// it is busy (probing a transform, reading a grid, drawing), that is its own
+// work, not a call the program made.
+bool own_work(const char *name) {
+    static const std::set<std::string> helpers = {"zvtr0", "zvtr1", "zvtr2", "zvtr2f",
+                                                  "zvf2evalr"};
+    return helpers.count(name) > 0;
+}
+
+// Logs a call in the order received and returns its serial.  The log holds
+// the name until the call has been drawn: what is drawn is never a
+// reference into the log, which moves as calls arrive.
+unsigned long long log_received(State &s, const std::string &name) {
+    if (s.log.size() < log_limit) {
+        s.log.push_back(Call{name, {}, Value()});
+    } else {
+        s.log[s.log_start] = Call{name, {}, Value()};
+        s.log_start = (s.log_start + 1) % log_limit;
+    }
+    return s.received++;
+}
+
+// The log entry of the call with that serial, or null once it has left the
+// log (replaced by newer calls, or cleared).
+Call *logged(State &s, unsigned long long serial) {
+    const unsigned long long oldest = s.received - s.log.size();
+    if (serial < oldest || serial >= s.received) return nullptr;
+    const auto offset = static_cast<std::size_t>(serial - oldest);
+    return &s.log[(s.log_start + offset) % s.log.size()];
+}
+
+void draw_and_log(State &s, unsigned long long serial, Call call) {
+    {
+        Busy drawing;
+        draw(call);
+    }
+    if (Call *entry = logged(s, serial)) *entry = std::move(call);
+}
+
+std::vector<Call> &ordered_log() {
+    State &s = state();
+    std::rotate(s.log.begin(), s.log.begin() + static_cast<std::ptrdiff_t>(s.log_start),
+                s.log.end());
+    s.log_start = 0;
+    return s.log;
+}
+
+}  // namespace
+
 void record(const char *name, std::vector<Value> args, Value result) {
     State &s = state();
-    if (s.busy > 0 && std::strcmp(name, "zvabort") != 0) return;
+    if (s.busy > 0 && own_work(name)) return;
     // Every entry point records one value per parameter of its declaration.
     const std::vector<std::string> &names = parameter_names(name);
     if (names.size() != args.size()) {
@@ -316,11 +380,25 @@ void record(const char *name, std::vector<Value> args, Value result) {
                      name, args.size(), names.size());
         std::abort();
     }
-    s.log.push_back(Call{name, std::move(args), std::move(result)});
-    trace_call(s.log.back(), names);
-    follow_stream(s, s.log.back().name);
-    Busy drawing;
-    draw(s.log.back());
+    Call call{name, std::move(args), std::move(result)};
+    trace_call(call, names);
+    follow_stream(s, call.name);
+    const unsigned long long serial = log_received(s, call.name);
+    // A call made from a procedure the renderer is calling back waits until
+    // the drawing in progress ends, and the calls that waited are then
+    // drawn in the order they came.
+    if (s.drawing) {
+        s.waiting.push_back(Waiting{serial, std::move(call)});
+        return;
+    }
+    s.drawing = true;
+    draw_and_log(s, serial, std::move(call));
+    while (!s.waiting.empty()) {
+        Waiting next = std::move(s.waiting.front());
+        s.waiting.pop_front();
+        draw_and_log(s, next.serial, std::move(next.call));
+    }
+    s.drawing = false;
 }
 
 const std::vector<double> &replies(const char *name) {
@@ -360,11 +438,12 @@ bool grid_allocation_refused() {
     return true;
 }
 
-const std::vector<Call> &calls() { return state().log; }
+const std::vector<Call> &calls() { return ordered_log(); }
 
 void clear() {
     State &s = state();
     s.log.clear();
+    s.log_start = 0;
     s.outputs.clear();
     s.texts.clear();
     s.results.clear();
@@ -374,14 +453,14 @@ void clear() {
 }
 
 const Call *last(const std::string &name) {
-    const auto &log = state().log;
+    const auto &log = ordered_log();
     const auto found =
         std::find_if(log.rbegin(), log.rend(), [&](const Call &call) { return call.name == name; });
     return found == log.rend() ? nullptr : &*found;
 }
 
 std::size_t count(const std::string &name) {
-    const auto &log = state().log;
+    const auto &log = ordered_log();
     return static_cast<std::size_t>(
         std::count_if(log.begin(), log.end(), [&](const Call &call) { return call.name == name; }));
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,10 +27,25 @@ const std::vector<double> map_points_y = {-1.0, -2.0, -3.0};
 
 namespace {
 
-// A call received while another is being drawn, drawn after it.
-struct Waiting {
+// The coordinates of one of the core's own transforms (zvtr1, zvtr2f,
+// zvtr2), rebuilt from what was recorded of them.
+struct RecordedGrid {
+    ZvCoordGrid grid{};
+    ZvCoordGrid2 grid2{};
+    std::vector<const double *> x_rows;
+    std::vector<const double *> y_rows;
+};
+
+// A call to draw, and then to log.  One received while another is being
+// drawn is drawn after it, when it has returned: the coordinates its
+// transform reads belong to its caller, who may have freed them, so it is
+// drawn from grids rebuilt from its record, and the addresses it came with
+// are put back before it is logged.
+struct Pending {
     unsigned long long serial;
     Call call;
+    std::vector<std::pair<std::size_t, const void *>> replaced_data;  // argument, address
+    std::vector<std::unique_ptr<RecordedGrid>> grids;
 };
 
 struct State {
@@ -39,7 +55,7 @@ struct State {
     std::size_t log_start = 0;
     unsigned long long received = 0;  // calls logged since the program started
     bool drawing = false;
-    std::deque<Waiting> waiting;
+    std::deque<Pending> waiting;
     std::map<std::string, std::vector<double>> outputs;
     std::map<std::string, std::string> texts;
     std::map<std::string, double> results;
@@ -352,12 +368,52 @@ Call *logged(State &s, unsigned long long serial) {
     return &s.log[(s.log_start + offset) % s.log.size()];
 }
 
-void draw_and_log(State &s, unsigned long long serial, Call call) {
+const double *reals_or_null(const Value &value) {
+    return value.address == nullptr ? nullptr : value.reals.data();
+}
+
+// Points the data of each of the core's own transforms in the call at a
+// grid rebuilt from the record of that data (transform_data_of).
+void rebuild_grids(Pending &pending) {
+    std::vector<Value> &args = pending.call.args;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        const std::string &transform = args[i].function;
+        Value &data = args[i + 1];
+        if (args[i].kind != Value::Kind::Function || data.kind != Value::Kind::Record ||
+            data.fields.size() != 4)
+            continue;
+        auto rebuilt = std::make_unique<RecordedGrid>();
+        const int nx = static_cast<int>(data.fields[2].integer);
+        const int ny = static_cast<int>(data.fields[3].integer);
+        const void *points_at = nullptr;
+        if (transform == "zvtr1" || transform == "zvtr2f") {
+            rebuilt->grid = {reals_or_null(data.fields[0]), reals_or_null(data.fields[1]), nullptr,
+                             nx, ny};
+            points_at = &rebuilt->grid;
+        } else if (transform == "zvtr2") {
+            for (const auto &row : data.fields[0].rows) rebuilt->x_rows.push_back(row.data());
+            for (const auto &row : data.fields[1].rows) rebuilt->y_rows.push_back(row.data());
+            rebuilt->grid2 = {data.fields[0].address == nullptr ? nullptr : rebuilt->x_rows.data(),
+                              data.fields[1].address == nullptr ? nullptr : rebuilt->y_rows.data(),
+                              nullptr, nx, ny};
+            points_at = &rebuilt->grid2;
+        } else {
+            continue;
+        }
+        pending.replaced_data.emplace_back(i + 1, data.address);
+        data.address = points_at;
+        pending.grids.push_back(std::move(rebuilt));
+    }
+}
+
+void draw_and_log(State &s, Pending &pending) {
     {
         Busy drawing;
-        draw(call);
+        draw(pending.call);
     }
-    if (Call *entry = logged(s, serial)) *entry = std::move(call);
+    for (const auto &[argument, address] : pending.replaced_data)
+        pending.call.args[argument].address = address;
+    if (Call *entry = logged(s, pending.serial)) *entry = std::move(pending.call);
 }
 
 std::vector<Call> &ordered_log() {
@@ -383,20 +439,21 @@ void record(const char *name, std::vector<Value> args, Value result) {
     Call call{name, std::move(args), std::move(result)};
     trace_call(call, names);
     follow_stream(s, call.name);
-    const unsigned long long serial = log_received(s, call.name);
+    Pending received{log_received(s, call.name), std::move(call), {}, {}};
     // A call made from a procedure the renderer is calling back waits until
     // the drawing in progress ends, and the calls that waited are then
     // drawn in the order they came.
     if (s.drawing) {
-        s.waiting.push_back(Waiting{serial, std::move(call)});
+        rebuild_grids(received);
+        s.waiting.push_back(std::move(received));
         return;
     }
     s.drawing = true;
-    draw_and_log(s, serial, std::move(call));
+    draw_and_log(s, received);
     while (!s.waiting.empty()) {
-        Waiting next = std::move(s.waiting.front());
+        Pending next = std::move(s.waiting.front());
         s.waiting.pop_front();
-        draw_and_log(s, next.serial, std::move(next.call));
+        draw_and_log(s, next);
     }
     s.drawing = false;
 }

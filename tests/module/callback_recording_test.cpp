@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -202,6 +203,44 @@ TEST_F(CallsFromCallbacks, AreDrawnAfterTheDrawingInProgress) {
     }
     EXPECT_GT(red, 0);
     EXPECT_EQ(blue, 0) << "the colour changed while the line was drawn";
+}
+
+// What the map form below hands the core's zvtr1 for its contour, and
+// overwrites as soon as the contour call returns, as a caller reuses its
+// storage.
+double contour_xg[3];
+double contour_yg[3];
+int map_form_runs = 0;
+
+// Moves the meridians off the page, and at its second run, while they are
+// drawn, asks for the contour of level 0.5 over values that are their x
+// index: through zvtr1 on xg = yg = 2, 4, 6, a line at x = 3 from y = 2 to 6.
+void form_asking_for_a_contour(int n, double *x, double * /*y*/) {
+    for (int k = 0; k < n; ++k) x[k] += 1000.0;
+    if (++map_form_runs != 2) return;
+    static const double values[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+    ZvEvalGrid grid{values, 3, 3};
+    const double levels[1] = {0.5};
+    for (int i = 0; i < 3; ++i) contour_xg[i] = contour_yg[i] = 2.0 + 2.0 * i;
+    ZvCoordGrid coordinates{contour_xg, contour_yg, nullptr, 3, 3};
+    zvfcont(zvf2evalr, &grid, 3, 3, 1, 3, 1, 3, levels, 1, zvtr1, &coordinates);
+    for (int i = 0; i < 3; ++i) contour_xg[i] = contour_yg[i] = std::nan("");
+}
+
+TEST_F(CallsFromCallbacks, AreDrawnFromWhatTheyCameWith) {
+    open("drawn_from_its_record");
+    map_form_runs = 0;
+    c_zvmeridians(form_asking_for_a_contour, 5.0, 5.0, 0.0, 10.0, 0.0, 10.0);
+    c_zvend();
+
+    EXPECT_EQ(names_of(zvcore::calls()),
+              (std::vector<std::string>{"c_zvmeridians", "zvfcont", "c_zvend"}));
+    const drawing::Picture picture(file_);
+    ASSERT_EQ(picture.width(), drawing::page_width);
+    const int column = static_cast<int>(drawing::column_of(3.0));
+    const int row = static_cast<int>(drawing::row_of(4.0));
+    EXPECT_GT(picture.red_in(column - 2, column + 3, row - 2, row + 3), 0)
+        << "the contour is not where its coordinates were";
 }
 
 // The log keeps the latest calls, in order, and no more of them: with the

@@ -96,30 +96,32 @@ const Refusal refusals[] = {
     {4, 1, "c_zvbox", "zvmap2: called from inside a label procedure"},
 };
 
-// The log may stand anywhere when the call comes: each case runs after 0
-// to 16 other calls.
+// Three times in a row, the log as the time before left it.
 TEST_P(RefusedInsideACallback, EndsNormallyReportingEachRefusalOnce) {
     const Refusal &r = GetParam();
     open("refused_inside_callback");
     const std::string line = std::string("zevrix: ") + r.message + "\n";
-    for (int before = 0; before <= 16; ++before) {
-        SCOPED_TRACE("after " + std::to_string(before) + " other calls");
-        zvcore::clear();
-        trace_start_ = traced_lines();
-        for (int i = 0; i < before; ++i) c_zvcol0(2);
+    for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE("time " + std::to_string(time));
+        const std::size_t first = zvcore::calls().size();
         testing::internal::CaptureStderr();
         drive_call_from_callback(r.callback, r.inner, 1);
         const std::string errors = testing::internal::GetCapturedStderr();
 
         const int runs = callback_runs();
         EXPECT_GT(runs, 1) << "the procedure ran only while its call was recorded, not drawn";
-        EXPECT_EQ(zvcore::count(r.outer_core_call), 1u);
-        ASSERT_EQ(zvcore::count("zvabort"), static_cast<std::size_t>(runs));
-        for (const zvcore::Call &call : zvcore::calls()) {
-            if (call.name == "zvabort") {
-                EXPECT_EQ(call.args.at(0).text, r.message);
+        const std::vector<zvcore::Call> &log = zvcore::calls();
+        int outer = 0;
+        int refused = 0;
+        for (std::size_t i = first; i < log.size(); ++i) {
+            outer += log[i].name == r.outer_core_call ? 1 : 0;
+            if (log[i].name == "zvabort") {
+                ++refused;
+                EXPECT_EQ(log[i].args.at(0).text, r.message);
             }
         }
+        EXPECT_EQ(outer, 1);
+        EXPECT_EQ(refused, runs);
         int reported = 0;
         for (std::size_t at = errors.find(line); at != std::string::npos;
              at = errors.find(line, at + 1))

@@ -60,111 +60,111 @@ double inverse_distance(const double *x, const double *y, const double *z, int n
 
 extern "C" {
 
-void c_zvsdev(const char *device) { record("c_zvsdev", {text(device)}); }
-void c_zvsfnam(const char *file_name) { record("c_zvsfnam", {text(file_name)}); }
-void c_zvspal0(const char *file_name) { record("c_zvspal0", {text(file_name)}); }
-void c_zvtimefmt(const char *format) { record("c_zvtimefmt", {text(format)}); }
+void c_zvsdev(const char *device) { record(__func__, {text(device)}); }
+void c_zvsfnam(const char *file_name) { record(__func__, {text(file_name)}); }
+void c_zvspal0(const char *file_name) { record(__func__, {text(file_name)}); }
+void c_zvtimefmt(const char *format) { record(__func__, {text(format)}); }
 
 void c_zvgdev(char *device) {
-    record("c_zvgdev", {address(device)});
-    put_text("c_zvgdev", "standin", device);
+    record(__func__, {address(device)});
+    put_text(__func__, "standin", device);
 }
 void c_zvgfnam(char *file_name) {
-    record("c_zvgfnam", {address(file_name)});
-    put_text("c_zvgfnam", "standin.out", file_name);
+    record(__func__, {address(file_name)});
+    put_text(__func__, "standin.out", file_name);
 }
 void c_zvgver(char *version) {
-    record("c_zvgver", {address(version)});
-    put_text("c_zvgver", "0.1.0-standin", version);
+    record(__func__, {address(version)});
+    put_text(__func__, "0.1.0-standin", version);
 }
 
 int c_zvsetopt(const char *option, const char *value) {
-    record("c_zvsetopt", {text(option), text(value)}, integer(0));
+    record(__func__, {text(option), text(value)}, integer(0));
     return 0;
 }
 void c_zvspal1(const char *file_name, int interpolate) {
-    record("c_zvspal1", {text(file_name), integer(interpolate)});
+    record(__func__, {text(file_name), integer(interpolate)});
 }
 void c_zvstart(const char *device, int nx, int ny) {
-    record("c_zvstart", {text(device), integer(nx), integer(ny)});
+    record(__func__, {text(device), integer(nx), integer(ny)});
 }
 void c_zvlab(const char *xlabel, const char *ylabel, const char *title) {
-    record("c_zvlab", {text(xlabel), text(ylabel), text(title)});
+    record(__func__, {text(xlabel), text(ylabel), text(title)});
 }
 void c_zvstring(int n, const double *x, const double *y, const char *string) {
-    record("c_zvstring", {integer(n), reals(x, n), reals(y, n), text(string)});
+    record(__func__, {integer(n), reals(x, n), reals(y, n), text(string)});
 }
 void c_zvstring3(int n, const double *x, const double *y, const double *z, const char *string) {
-    record("c_zvstring3", {integer(n), reals(x, n), reals(y, n), reals(z, n), text(string)});
+    record(__func__, {integer(n), reals(x, n), reals(y, n), reals(z, n), text(string)});
 }
 void c_zvmtex(const char *side, double displacement, double position, double justification,
               const char *string) {
-    record("c_zvmtex",
+    record(__func__,
            {text(side), real(displacement), real(position), real(justification), text(string)});
 }
 void c_zvmtex3(const char *side, double displacement, double position, double justification,
                const char *string) {
-    record("c_zvmtex3",
+    record(__func__,
            {text(side), real(displacement), real(position), real(justification), text(string)});
 }
 void c_zvbox(const char *xoptions, double xtick, int nxsub, const char *yoptions, double ytick,
              int nysub) {
-    record("c_zvbox", {text(xoptions), real(xtick), integer(nxsub), text(yoptions), real(ytick),
+    record(__func__, {text(xoptions), real(xtick), integer(nxsub), text(yoptions), real(ytick),
                        integer(nysub)});
 }
 void c_zvptex(double x, double y, double dx, double dy, double justification, const char *string) {
-    record("c_zvptex", {real(x), real(y), real(dx), real(dy), real(justification), text(string)});
+    record(__func__, {real(x), real(y), real(dx), real(dy), real(justification), text(string)});
 }
 void c_zvaxes(double x0, double y0, const char *xoptions, double xtick, int nxsub,
               const char *yoptions, double ytick, int nysub) {
-    record("c_zvaxes", {real(x0), real(y0), text(xoptions), real(xtick), integer(nxsub),
+    record(__func__, {real(x0), real(y0), text(xoptions), real(xtick), integer(nxsub),
                         text(yoptions), real(ytick), integer(nysub)});
 }
 void c_zvptex3(double wx, double wy, double wz, double dx, double dy, double dz, double sx,
                double sy, double sz, double justification, const char *string) {
-    record("c_zvptex3", {real(wx), real(wy), real(wz), real(dx), real(dy), real(dz), real(sx),
+    record(__func__, {real(wx), real(wy), real(wz), real(dx), real(dy), real(dz), real(sx),
                          real(sy), real(sz), real(justification), text(string)});
 }
 void c_zvbox3(const char *xoptions, const char *xlabel, double xtick, int nxsub,
               const char *yoptions, const char *ylabel, double ytick, int nysub,
               const char *zoptions, const char *zlabel, double ztick, int nzsub) {
-    record("c_zvbox3", {text(xoptions), text(xlabel), real(xtick), integer(nxsub), text(yoptions),
+    record(__func__, {text(xoptions), text(xlabel), real(xtick), integer(nxsub), text(yoptions),
                         text(ylabel), real(ytick), integer(nysub), text(zoptions), text(zlabel),
                         real(ztick), integer(nzsub)});
 }
 void c_zvmap(ZvMapForm mapform, const char *name, double minx, double maxx, double miny,
              double maxy) {
-    record("c_zvmap",
+    record(__func__,
            {map_form(mapform), text(name), real(minx), real(maxx), real(miny), real(maxy)});
 }
 void c_zvmeridians(ZvMapForm mapform, double dlong, double dlat, double minlong, double maxlong,
                    double minlat, double maxlat) {
-    record("c_zvmeridians", {map_form(mapform), real(dlong), real(dlat), real(minlong),
+    record(__func__, {map_form(mapform), real(dlong), real(dlat), real(minlong),
                              real(maxlong), real(minlat), real(maxlat)});
 }
 int c_zvparseopts(int *argc, const char **argv, int mode) {
     const int count = argc != nullptr ? *argc : 0;
-    record("c_zvparseopts", {integers(argc, 1), texts(argv, count), integer(mode)}, integer(0));
-    const std::vector<double> &new_count = replies("c_zvparseopts");
+    record(__func__, {integers(argc, 1), texts(argv, count), integer(mode)}, integer(0));
+    const std::vector<double> &new_count = replies(__func__);
     if (argc != nullptr && !new_count.empty()) *argc = static_cast<int>(new_count[0]);
     return 0;
 }
 
 void c_zvslabelfunc(ZvLabelFunc label, void *data) {
-    record("c_zvslabelfunc", {function(reinterpret_cast<const void *>(label)), address(data)});
+    record(__func__, {function(reinterpret_cast<const void *>(label)), address(data)});
     registered().label = label;
     registered().label_data = data;
 }
 void c_zvstransform(ZvTransform transform, void *data) {
-    record("c_zvstransform", {function(reinterpret_cast<const void *>(transform)), address(data)});
+    record(__func__, {function(reinterpret_cast<const void *>(transform)), address(data)});
     registered().transform = transform;
     registered().transform_data = data;
 }
 void c_zv_setcontlabelformat(int limit_exponent, int significant_digits) {
-    record("c_zv_setcontlabelformat", {integer(limit_exponent), integer(significant_digits)});
+    record(__func__, {integer(limit_exponent), integer(significant_digits)});
 }
 void c_zv_setcontlabelparam(double offset, double size, double spacing, int active) {
-    record("c_zv_setcontlabelparam", {real(offset), real(size), real(spacing), integer(active)});
+    record(__func__, {real(offset), real(size), real(spacing), integer(active)});
 }
 
 // Over a matrix that is not empty, a range with an index outside 1..nx or
@@ -182,7 +182,7 @@ void zvfcont(ZvEvaluator f2eval, void *f2eval_data, int nx, int ny, int kx, int 
         zvabort(message);
         return;
     }
-    record("zvfcont",
+    record(__func__,
            {function(reinterpret_cast<const void *>(f2eval)),
             evaluated(f2eval, f2eval_data, nx, ny), integer(nx), integer(ny), integer(kx),
             integer(lx), integer(ky), integer(ly), reals(levels, nlevels), integer(nlevels),
@@ -190,7 +190,7 @@ void zvfcont(ZvEvaluator f2eval, void *f2eval_data, int nx, int ny, int kx, int 
 }
 void zvfvect(ZvEvaluator f2eval, void *u_data, void *v_data, int nx, int ny, double scale,
              ZvTransform transform, void *transform_data) {
-    record("zvfvect",
+    record(__func__,
            {function(reinterpret_cast<const void *>(f2eval)), evaluated(f2eval, u_data, nx, ny),
             evaluated(f2eval, v_data, nx, ny), integer(nx), integer(ny), real(scale),
             transform_of(transform, transform_data), transform_data_of(transform, transform_data)});
@@ -201,7 +201,7 @@ void c_zvshade(const double *const *a, int nx, int ny, const void *defined, doub
                int shade_cmap, double shade_colour, double shade_width, int min_colour,
                double min_width, int max_colour, double max_width, ZvFill fill, int rectangular,
                ZvTransform transform, void *transform_data) {
-    record("c_zvshade", {matrix(a, nx, ny),
+    record(__func__, {matrix(a, nx, ny),
                          integer(nx),
                          integer(ny),
                          address(defined),
@@ -227,7 +227,7 @@ void c_zvshades(const double *const *a, int nx, int ny, const void *defined, dou
                 double xmax, double ymin, double ymax, const double *levels, int nlevels,
                 double fill_width, int contour_colour, double contour_width, ZvFill fill,
                 int rectangular, ZvTransform transform, void *transform_data) {
-    record("c_zvshades",
+    record(__func__,
            {matrix(a, nx, ny), integer(nx), integer(ny), address(defined), real(xmin), real(xmax),
             real(ymin), real(ymax), reals(levels, nlevels), integer(nlevels), real(fill_width),
             integer(contour_colour), real(contour_width),
@@ -238,25 +238,25 @@ void c_zvshades(const double *const *a, int nx, int ny, const void *defined, dou
 void c_zvimage(const double *const *data, int nx, int ny, double xmin, double xmax, double ymin,
                double ymax, double zmin, double zmax, double dxmin, double dxmax, double dymin,
                double dymax) {
-    record("c_zvimage", {matrix(data, nx, ny), integer(nx), integer(ny), real(xmin), real(xmax),
+    record(__func__, {matrix(data, nx, ny), integer(nx), integer(ny), real(xmin), real(xmax),
                          real(ymin), real(ymax), real(zmin), real(zmax), real(dxmin), real(dxmax),
                          real(dymin), real(dymax)});
 }
 void c_zvimagefr(const double *const *data, int nx, int ny, double xmin, double xmax, double ymin,
                  double ymax, double zmin, double zmax, double valuemin, double valuemax,
                  ZvTransform transform, void *transform_data) {
-    record("c_zvimagefr",
+    record(__func__,
            {matrix(data, nx, ny), integer(nx), integer(ny), real(xmin), real(xmax), real(ymin),
             real(ymax), real(zmin), real(zmax), real(valuemin), real(valuemax),
             transform_of(transform, transform_data), transform_data_of(transform, transform_data)});
 }
 void c_zvgriddata(const double *x, const double *y, const double *z, int npts, const double *xg,
                   int nptsx, const double *yg, int nptsy, double **result, int type, double data) {
-    record("c_zvgriddata", {reals(x, npts), reals(y, npts), reals(z, npts), integer(npts),
+    record(__func__, {reals(x, npts), reals(y, npts), reals(z, npts), integer(npts),
                             reals(xg, nptsx), integer(nptsx), reals(yg, nptsy), integer(nptsy),
                             address(result), integer(type), real(data)});
     if (result == nullptr) return;
-    const std::vector<double> &values = replies("c_zvgriddata");
+    const std::vector<double> &values = replies(__func__);
     for (int i = 0; i < nptsx; ++i) {
         for (int j = 0; j < nptsy; ++j) {
             const std::size_t k = static_cast<std::size_t>(i) * nptsy + j;
@@ -268,12 +268,12 @@ void c_zvgriddata(const double *x, const double *y, const double *z, int npts, c
 
 void c_zvot3dc(const double *x, const double *y, const double *const *z, int nx, int ny, int option,
                const double *levels, int nlevels) {
-    record("c_zvot3dc", {reals(x, nx), reals(y, ny), matrix(z, nx, ny), integer(nx), integer(ny),
+    record(__func__, {reals(x, nx), reals(y, ny), matrix(z, nx, ny), integer(nx), integer(ny),
                          integer(option), reals(levels, nlevels), integer(nlevels)});
 }
 void c_zvsurf3d(const double *x, const double *y, const double *const *z, int nx, int ny,
                 int option, const double *levels, int nlevels) {
-    record("c_zvsurf3d", {reals(x, nx), reals(y, ny), matrix(z, nx, ny), integer(nx), integer(ny),
+    record(__func__, {reals(x, nx), reals(y, ny), matrix(z, nx, ny), integer(nx), integer(ny),
                           integer(option), reals(levels, nlevels), integer(nlevels)});
 }
 
@@ -287,7 +287,7 @@ void c_zvlegend(double *width, double *height, int option, int position, double 
                 const int *symbol_colours, const double *symbol_scales, const int *symbol_numbers,
                 const char *const *symbols) {
     const int n = nlegend;
-    record("c_zvlegend", {address(width),
+    record(__func__, {address(width),
                           address(height),
                           integer(option),
                           integer(position),
@@ -318,7 +318,7 @@ void c_zvlegend(double *width, double *height, int option, int position, double 
                           reals(symbol_scales, n),
                           integers(symbol_numbers, n),
                           texts(symbols, n)});
-    const auto out = outputs("c_zvlegend", 2);
+    const auto out = outputs(__func__, 2);
     if (width != nullptr) *width = out[0];
     if (height != nullptr) *height = out[1];
 }
@@ -329,7 +329,7 @@ void c_zvcolorbar(double *width, double *height, int option, int position, doubl
                   const char *const *labels, int naxes, const char *const *axis_options,
                   const double *ticks, const int *sub_ticks, const int *nvalues,
                   const double *const *values) {
-    record("c_zvcolorbar", {address(width),
+    record(__func__, {address(width),
                             address(height),
                             integer(option),
                             integer(position),
@@ -353,7 +353,7 @@ void c_zvcolorbar(double *width, double *height, int option, int position, doubl
                             integers(sub_ticks, naxes),
                             integers(nvalues, naxes),
                             groups(values, naxes, nvalues)});
-    const auto out = outputs("c_zvcolorbar", 2);
+    const auto out = outputs(__func__, 2);
     if (width != nullptr) *width = out[0];
     if (height != nullptr) *height = out[1];
 }
@@ -364,7 +364,7 @@ void c_zvstripc(int *id, const char *xspec, const char *yspec, double xmin, doub
                 const char *labtop) {
     // A strip chart has four pens.
     constexpr int pens = 4;
-    record("c_zvstripc", {address(id),
+    record(__func__, {address(id),
                           text(xspec),
                           text(yspec),
                           real(xmin),
@@ -384,7 +384,7 @@ void c_zvstripc(int *id, const char *xspec, const char *yspec, double xmin, doub
                           text(labx),
                           text(laby),
                           text(labtop)});
-    if (id != nullptr) *id = static_cast<int>(outputs("c_zvstripc", 1)[0]);
+    if (id != nullptr) *id = static_cast<int>(outputs(__func__, 1)[0]);
 }
 
 }  // extern "C"

@@ -69,11 +69,11 @@ extern "C" {
 void zvAlloc2dGrid(double ***matrix, int nx, int ny) {
     double **row = grid_allocation_refused() ? nullptr : new_grid(nx, ny);
     if (matrix != nullptr) *matrix = row;
-    record("zvAlloc2dGrid", {address(matrix), integer(nx), integer(ny)}, address(row));
+    record(__func__, {address(matrix), integer(nx), integer(ny)}, address(row));
 }
 
 void zvFree2dGrid(double **matrix, int nx, int ny) {
-    record("zvFree2dGrid", {address(matrix), integer(nx), integer(ny)});
+    record(__func__, {address(matrix), integer(nx), integer(ny)});
     std::free(matrix);
 }
 
@@ -81,25 +81,25 @@ double zvf2evalr(int ix, int iy, void *grid) {
     const auto *g = static_cast<const ZvEvalGrid *>(grid);
     const double value =
         g != nullptr && g->data != nullptr ? g->data[ix + static_cast<long long>(iy) * g->nx] : 0.0;
-    record("zvf2evalr", {integer(ix), integer(iy), address(grid)}, real(value));
+    record(__func__, {integer(ix), integer(iy), address(grid)}, real(value));
     return value;
 }
 
 void zvtr0(double x, double y, double *tx, double *ty, void *data) {
-    record("zvtr0", {real(x), real(y), address(tx), address(ty), address(data)});
+    record(__func__, {real(x), real(y), address(tx), address(ty), address(data)});
     if (tx != nullptr) *tx = x;
     if (ty != nullptr) *ty = y;
 }
 
 void zvtr1(double x, double y, double *tx, double *ty, void *grid) {
-    record("zvtr1", {real(x), real(y), address(tx), address(ty), address(grid)});
+    record(__func__, {real(x), real(y), address(tx), address(ty), address(grid)});
     const auto *g = static_cast<const ZvCoordGrid *>(grid);
     if (tx != nullptr) *tx = g != nullptr ? interpolate(g->xg, g->nx, x) : x;
     if (ty != nullptr) *ty = g != nullptr ? interpolate(g->yg, g->ny, y) : y;
 }
 
 void zvtr2f(double x, double y, double *tx, double *ty, void *grid) {
-    record("zvtr2f", {real(x), real(y), address(tx), address(ty), address(grid)});
+    record(__func__, {real(x), real(y), address(tx), address(ty), address(grid)});
     const auto *g = static_cast<const ZvCoordGrid *>(grid);
     const auto in = [g](const double *samples) {
         return
@@ -114,7 +114,7 @@ void zvtr2f(double x, double y, double *tx, double *ty, void *grid) {
 }
 
 void zvtr2(double x, double y, double *tx, double *ty, void *grid2) {
-    record("zvtr2", {real(x), real(y), address(tx), address(ty), address(grid2)});
+    record(__func__, {real(x), real(y), address(tx), address(ty), address(grid2)});
     const auto *g = static_cast<const ZvCoordGrid2 *>(grid2);
     const auto in = [](const double *const *rows) {
         return [rows](int i, int j) { return rows[i][j]; };
@@ -128,13 +128,13 @@ void zvtr2(double x, double y, double *tx, double *ty, void *grid2) {
 }
 
 void zvabort(const char *message) {
-    record("zvabort", {text(message)});
+    record(__func__, {text(message)});
     report(message != nullptr ? message : "");
 }
 
 int zvGetCursor(void *cursor) {
-    const int result = static_cast<int>(reply_result("zvGetCursor"));
-    record("zvGetCursor", {address(cursor)}, integer(result));
+    const int result = static_cast<int>(reply_result(__func__));
+    record(__func__, {address(cursor)}, integer(result));
     return result;
 }
 

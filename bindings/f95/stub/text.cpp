@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "callbacks.h"
 #include "core.h"
@@ -80,12 +81,16 @@ ZV_EXPORT void zvbox37_(const char *xoptions, const char *xlabel, const double *
 
 // Maps and meridians: the map form is the map-form bridge while a Fortran
 // procedure is set, null otherwise.  The slot is read, never changed, here.
+// From inside a callback they are refused: from a map form, the core would
+// call the same map form again, without end.
 ZV_EXPORT void zvmap7_(const char *name, const double *minx, const double *maxx, const double *miny,
                        const double *maxy) {
+    if (zvstub::refused_inside_callback("zvmap7")) return;
     c_zvmap(zvstub::map_form_for_core("zvmap1's map form"), name, *minx, *maxx, *miny, *maxy);
 }
 ZV_EXPORT void zvmeridians7_(const double *dlong, const double *dlat, const double *minlong,
                              const double *maxlong, const double *minlat, const double *maxlat) {
+    if (zvstub::refused_inside_callback("zvmeridians7")) return;
     c_zvmeridians(zvstub::map_form_for_core("zvmeridians1's map form"), *dlong, *dlat, *minlong,
                   *maxlong, *minlat, *maxlat);
 }
@@ -102,7 +107,8 @@ void complain(const char (&message)[N]) {
 }  // namespace
 
 // The command line: count texts lying element_length bytes apart from block,
-// each NUL-terminated, handed to the core as a vector of their addresses.
+// each NUL-terminated within its element, handed to the core as a vector of
+// their addresses.
 // The count's own address goes to the core, so a count the core changes is
 // seen by the caller.  The core's result is not used.
 ZV_EXPORT void zvparseopts7_(int *argc, const char *block, const int *mode,
@@ -124,6 +130,17 @@ ZV_EXPORT void zvparseopts7_(int *argc, const char *block, const int *mode,
     // than a 4-byte product reaches.
     std::array<const char *, most_arguments> argv{};
     const std::ptrdiff_t step = *element_length;
-    for (int i = 0; i < count; ++i) argv[i] = block + i * step;
+    for (int i = 0; i < count; ++i) {
+        argv[i] = block + i * step;
+        // The core reads each text up to its NUL: one without a NUL in its
+        // element would be read into the next, or past the block.
+        if (std::memchr(argv[i], '\0', static_cast<std::size_t>(step)) == nullptr) {
+            char reason[80];
+            std::snprintf(reason, sizeof reason, "text %d has no NUL within its %d bytes", i + 1,
+                          *element_length);
+            zvrefuse("zvparseopts7", reason);
+            return;
+        }
+    }
     c_zvparseopts(argc, argv.data(), *mode);
 }

@@ -108,5 +108,9 @@ add_custom_target(zevrix_package_docs ALL DEPENDS ${zevrix_package_docs}/changel
 set(CPACK_ZEVRIX_PACKAGE_DOCS ${zevrix_package_docs}/copyright ${zevrix_package_docs}/changelog.gz)
 set(CPACK_ZEVRIX_INSTALLED_LISTS_DIR ${ZEVRIX_INSTALLED_LISTS_DIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packaging_staging.cmake)
+set(CPACK_ZEVRIX_MODULE_FILE ${ZEVRIX_MODULE_DIRECTORY}/zevrix.mod)
+string(REGEX MATCH "^[0-9]+" zevrix_fortran_major "${CMAKE_Fortran_COMPILER_VERSION}")
+set(CPACK_ZEVRIX_FORTRAN_PACKAGE gfortran-${zevrix_fortran_major})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/packaging_project.cmake)
 
 include(CPack)

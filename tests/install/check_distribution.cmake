@@ -3,7 +3,7 @@
 # Usage: cmake -DWORK_DIR=... (see install_steps.cmake) -DPROJECT_DIR=<this project's sources>
 #              -DC_COMPILER=... -DCXX_COMPILER=... -DBUILD_TYPE=<build type>
 #              -DVERSION=<project version> -DSOVERSION=<SONAME version> -DLINTIAN=<lintian or empty>
-#              -DPKG_CONFIG_NAME=<the package's pkg-config name>
+#              -DPKG_CONFIG_NAME=<the package's pkg-config name> -DREADME=<README.md>
 #              -P check_distribution.cmake
 # Built as a distribution builds it: two fresh build folders of the same
 # sources, configured for /usr with BUILD_TESTING=OFF (GoogleTest may not
@@ -52,6 +52,11 @@ if(NOT modules)
     message(FATAL_ERROR "no module file in the chosen folder /usr/${module_dir}")
 endif()
 
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(NOT DPKG_SHLIBDEPS)
+    message(STATUS "dpkg-shlibdeps was not found (Debian: dpkg-dev): no packages were made")
+    return()
+endif()
 set(packages ${WORK_DIR}/packages)
 run(${CMAKE_COMMAND} -E chdir ${WORK_DIR}/a cpack -G DEB -B ${packages})
 file(GLOB debs ${packages}/*.deb)
@@ -79,14 +84,22 @@ file(GLOB_RECURSE pc_files ${root}/*/${PKG_CONFIG_NAME}.pc)
 get_filename_component(pc_directory "${pc_files}" DIRECTORY)
 get_filename_component(library_directory ${pc_directory} DIRECTORY)
 
-# One version: the SONAMEs, the pkg-config file, the CMake package.
-foreach(library IN ITEMS libzevrixf95cd libzevrixf95d zevrix/libzevrixd)
+# One version: the SONAMEs, the pkg-config file, the CMake package and the
+# README, which names the SONAMEs and the release.
+string(REPLACE "zevrix-f95" "" compiler_suffix "${PKG_CONFIG_NAME}")
+foreach(library IN ITEMS libzevrixf95cd libzevrixf95d${compiler_suffix} zevrix/libzevrixd)
     run(readelf -d ${library_directory}/${library}.so.${VERSION})
     get_filename_component(name ${library} NAME)
     if(NOT last_output MATCHES "Library soname: \\[${name}\\.so\\.${SOVERSION}\\]")
         message(FATAL_ERROR "${library} has not the SONAME ${name}.so.${SOVERSION}:\n${last_output}")
     endif()
 endforeach()
+file(READ ${README} readme)
+string(REPLACE "." "\\." soname_pattern "libzevrixf95d.so.${SOVERSION}`")
+string(REPLACE "." "\\." release_pattern "release ${VERSION} ")
+if(NOT readme MATCHES "${soname_pattern}" OR NOT readme MATCHES "${release_pattern}")
+    message(FATAL_ERROR "${README} does not name release ${VERSION} and libzevrixf95d.so.${SOVERSION}")
+endif()
 run(env -i PKG_CONFIG_LIBDIR=${pc_directory} ${PKG_CONFIG} --modversion ${PKG_CONFIG_NAME})
 if(NOT last_output STREQUAL "${VERSION}\n")
     message(FATAL_ERROR "the pkg-config file gives the version ${last_output}")

@@ -15,7 +15,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/install_steps.cmake)
 # files that uninstalling reads are left out.
 function(installed_files root)
     file(GLOB_RECURSE found LIST_DIRECTORIES FALSE RELATIVE ${root} ${root}/*)
-    list(FILTER found EXCLUDE REGEX "/zevrix-f95/installed-[^/]+\\.txt$")
+    list(FILTER found EXCLUDE REGEX "${installed_lists_pattern}")
     list(SORT found)
     set(files "${found}" PARENT_SCOPE)
 endfunction()

@@ -34,8 +34,8 @@ file(GLOB_RECURSE installed LIST_DIRECTORIES FALSE RELATIVE ${WORK_DIR}/stage-a 
 file(GLOB_RECURSE installed_too LIST_DIRECTORIES FALSE
      RELATIVE ${WORK_DIR}/stage-build-in-a-folder-with-a-longer-name
      ${WORK_DIR}/stage-build-in-a-folder-with-a-longer-name/*)
-list(FILTER installed EXCLUDE REGEX "/zevrix-f95/installed-[^/]+\\.txt$")
-list(FILTER installed_too EXCLUDE REGEX "/zevrix-f95/installed-[^/]+\\.txt$")
+list(FILTER installed EXCLUDE REGEX "${installed_lists_pattern}")
+list(FILTER installed_too EXCLUDE REGEX "${installed_lists_pattern}")
 if(NOT installed STREQUAL installed_too)
     message(FATAL_ERROR "the two build folders installed [${installed}] and [${installed_too}]")
 endif()

@@ -6,6 +6,10 @@
 # own), Fortran_COMPILER, PKG_CONFIG and LIBDIR (the library directory
 # below the prefix); a cross build gives EMULATOR, which runs its programs.
 
+# The lists of installed files that each installation leaves in the prefix
+# for uninstalling (cmake/install.cmake); they name where each file went.
+set(installed_lists_pattern "/zevrix-f95/installed-[^/]+\\.txt$")
+
 # Runs a command and stops the check when it fails; its standard output and
 # error, together, are left in last_output.
 function(run)

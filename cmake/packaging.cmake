@@ -33,9 +33,6 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The stand-in that the stub library links is found where its own package
-# is staged, beside the package whose dependencies are worked out.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ../StandInCore${CMAKE_INSTALL_FULL_LIBDIR}/zevrix)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
 
@@ -65,6 +62,9 @@ if(ZEVRIX_STAND_IN_CORE)
  drawing it; installed in a folder of its own, where the binding's stub
  library finds it and nothing that looks for the real core does.")
     set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "${zevrix_core_package} (= ${PROJECT_VERSION})")
+    # The stand-in that the stub library links is found where its own
+    # package is staged, beside the package whose dependencies are worked out.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ../StandInCore${CMAKE_INSTALL_FULL_LIBDIR}/zevrix)
 endif()
 
 # Every package carries the copyright and licence, and the news as its

@@ -13,9 +13,10 @@
 # files, its pkg-config file and its part of the CMake package are the
 # compiler's own.
 #
-# Components: Runtime (the shared libraries, with the stand-in core) and
-# Development (module files, static libraries, the link names of the shared
-# ones, pkg-config file, CMake package, the routine reference).
+# Components: Runtime (the binding's shared libraries), StandInCore (the
+# stand-in core, which a real core replaces) and Development (module files,
+# static libraries, the link names of the shared ones, pkg-config file,
+# CMake package, the routine reference).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -29,7 +30,11 @@ else()
 endif()
 set_target_properties(zevrixf95d PROPERTIES OUTPUT_NAME zevrixf95d${zevrix_fortran_suffix})
 set(ZEVRIX_PKGCONFIG_NAME zevrix-f95${zevrix_fortran_suffix})
-set(ZEVRIX_INSTALL_MODULEDIR ${CMAKE_INSTALL_INCLUDEDIR}/zevrix/f95${ZEVRIX_MODULE_SUBDIRECTORY})
+# A distribution has a folder of its own for each compiler's module files.
+# (A string: CMake would make a relative path absolute, below the folder
+# cmake runs in.)
+set(ZEVRIX_INSTALL_MODULEDIR ${CMAKE_INSTALL_INCLUDEDIR}/zevrix/f95${ZEVRIX_MODULE_SUBDIRECTORY}
+    CACHE STRING "Where the module files are installed (below the prefix, or absolute)")
 set(ZEVRIX_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zevrix-f95)
 # A core built here (the stand-in) goes to a directory of its own below the
 # library directory, where no program that looks for a real core finds it.
@@ -68,11 +73,27 @@ foreach(library IN ITEMS zevrixf95d ${zevrix_module_static})
     target_include_directories(${library} PUBLIC $<INSTALL_INTERFACE:${ZEVRIX_INSTALL_MODULEDIR}>)
 endforeach()
 
-# The shared libraries carry the project's version; their SONAME holds its
-# major.
-set_target_properties(zevrixf95cd zevrixf95d PROPERTIES
+# The shared libraries carry the project's version.  Compatibility: a
+# release keeps the ABI of the releases with the same major version, except
+# while that is 0, when each minor release may change it.  The SONAME and the
+# CMake package's version file follow the same rule: the SONAME holds the
+# major version, or major.minor while the major is 0, and the package accepts
+# a request for the same major (same minor while the major is 0).  The
+# stand-in core is versioned with the binding it was built with.
+if(PROJECT_VERSION_MAJOR EQUAL 0)
+    set(ZEVRIX_SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+    set(zevrix_package_compatibility SameMinorVersion)
+else()
+    set(ZEVRIX_SOVERSION ${PROJECT_VERSION_MAJOR})
+    set(zevrix_package_compatibility SameMajorVersion)
+endif()
+set(zevrix_versioned_libraries zevrixf95cd zevrixf95d)
+if(ZEVRIX_STAND_IN_CORE)
+    list(APPEND zevrix_versioned_libraries zevrixd)
+endif()
+set_target_properties(${zevrix_versioned_libraries} PROPERTIES
     VERSION ${PROJECT_VERSION}
-    SOVERSION ${PROJECT_VERSION_MAJOR})
+    SOVERSION ${ZEVRIX_SOVERSION})
 
 # Installed programs start without LD_LIBRARY_PATH, wherever the prefix
 # lies: the module library finds the stub library beside it, and the stub
@@ -90,7 +111,8 @@ else()
     # zevrix::core in the package, which the static stub library links.
     set_target_properties(zevrixd PROPERTIES EXPORT_NAME core)
     install(TARGETS zevrixd EXPORT zevrix-f95-stubs
-        LIBRARY DESTINATION ${ZEVRIX_INSTALL_COREDIR} COMPONENT Runtime)
+        LIBRARY DESTINATION ${ZEVRIX_INSTALL_COREDIR} COMPONENT StandInCore
+            NAMELINK_COMPONENT Development)
 endif()
 set_target_properties(zevrixf95d PROPERTIES INSTALL_RPATH "$ORIGIN")
 
@@ -103,8 +125,15 @@ install(TARGETS zevrixf95d ${zevrix_module_static}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 install(DIRECTORY ${ZEVRIX_MODULE_DIRECTORY}/ DESTINATION ${ZEVRIX_INSTALL_MODULEDIR}
     COMPONENT Development FILES_MATCHING PATTERN "*.mod")
-install(FILES ${PROJECT_SOURCE_DIR}/docs/routines.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
-    COMPONENT Development)
+# The reference links to the stand-in's description of what it draws, which
+# is installed beside it.
+file(READ ${PROJECT_SOURCE_DIR}/docs/routines.md zevrix_reference)
+string(REPLACE "](../core/DRAWING.md)" "](DRAWING.md)" zevrix_reference "${zevrix_reference}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/doc/routines.md CONTENT "${zevrix_reference}" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/routines.md)
+install(FILES ${PROJECT_BINARY_DIR}/doc/routines.md ${PROJECT_SOURCE_DIR}/core/DRAWING.md
+              ${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_SOURCE_DIR}/LICENSE
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development)
 
 # The CMake package: the stub targets, shared by every compiler's build;
 # per compiler, a record of it and its module directory, and the module
@@ -116,13 +145,13 @@ install(EXPORT zevrix-f95-${CMAKE_Fortran_COMPILER_ID} NAMESPACE zevrix::
     FILE zevrix-f95-${CMAKE_Fortran_COMPILER_ID}-targets.cmake COMPONENT Development)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/zevrix-f95-config.cmake.in
     ${PROJECT_BINARY_DIR}/zevrix-f95-config.cmake
-    INSTALL_DESTINATION ${ZEVRIX_INSTALL_CMAKEDIR})
+    INSTALL_DESTINATION ${ZEVRIX_INSTALL_CMAKEDIR} NO_CHECK_REQUIRED_COMPONENTS_MACRO)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/zevrix-f95-compiler.cmake.in
     ${PROJECT_BINARY_DIR}/zevrix-f95-${CMAKE_Fortran_COMPILER_ID}-compiler.cmake
     INSTALL_DESTINATION ${ZEVRIX_INSTALL_CMAKEDIR}
     PATH_VARS ZEVRIX_INSTALL_MODULEDIR NO_SET_AND_CHECK_MACRO NO_CHECK_REQUIRED_COMPONENTS_MACRO)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/zevrix-f95-config-version.cmake
-    COMPATIBILITY SameMinorVersion)
+    COMPATIBILITY ${zevrix_package_compatibility})
 install(FILES ${PROJECT_BINARY_DIR}/zevrix-f95-config.cmake
               ${PROJECT_BINARY_DIR}/zevrix-f95-config-version.cmake
               ${PROJECT_BINARY_DIR}/zevrix-f95-${CMAKE_Fortran_COMPILER_ID}-compiler.cmake
@@ -145,10 +174,11 @@ list(REMOVE_DUPLICATES zevrix_runtime_flags)
 list(JOIN zevrix_runtime_flags " " ZEVRIX_PKGCONFIG_RUNTIME)
 # The file lies in <libdir>/pkgconfig.  Its paths are relative to its own
 # directory (${pcfiledir}) where they lie below the prefix, as GNUInstallDirs
-# gives them; an absolute CMAKE_INSTALL_LIBDIR or CMAKE_INSTALL_INCLUDEDIR
-# stands as given.  The prefix (cmake --install --prefix) and with it
-# whether the library directory needs a run path are known only when
-# installing: the file is written then, from the template configured now.
+# gives them, but for a system prefix; an absolute CMAKE_INSTALL_LIBDIR or
+# ZEVRIX_INSTALL_MODULEDIR stands as given.  The prefix (cmake --install
+# --prefix) and with it whether the library directory is a system one are
+# known only when installing: the file is written then, from the template
+# configured now.
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
     set(ZEVRIX_PKGCONFIG_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
 else()
@@ -170,16 +200,22 @@ string(CONCAT zevrix_install_pkgconfig_file
     "set(zevrix_system_library_dirs \"${ZEVRIX_SYSTEM_LIBRARY_DIRS}\")\n"
     [[
     if(IS_ABSOLUTE "${zevrix_libdir}")
-        set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
         set(zevrix_full_libdir "${zevrix_libdir}")
     else()
-        # ${pcfiledir} is <libdir>/pkgconfig: up one directory per part.
-        string(REGEX REPLACE "[^/]+" ".." pc_prefix "${zevrix_libdir}/pkgconfig")
-        set(pc_prefix "\${pcfiledir}/${pc_prefix}")
         set(zevrix_full_libdir "${CMAKE_INSTALL_PREFIX}/${zevrix_libdir}")
     endif()
     # (Install scripts run under CMake's oldest policies: no IN_LIST.)
     list(FIND zevrix_system_library_dirs "${zevrix_full_libdir}" zevrix_system_index)
+    # In a system prefix (a distribution's package, which never moves) the
+    # paths are absolute, so that pkg-config recognises and leaves out the
+    # system directories; elsewhere they are relative to the file's own
+    # directory, <libdir>/pkgconfig: up one directory per part.
+    if(zevrix_system_index EQUAL -1 AND NOT IS_ABSOLUTE "${zevrix_libdir}")
+        string(REGEX REPLACE "[^/]+" ".." pc_prefix "${zevrix_libdir}/pkgconfig")
+        set(pc_prefix "\${pcfiledir}/${pc_prefix}")
+    else()
+        set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
+    endif()
     if(zevrix_system_index EQUAL -1)
         set(pc_rpath "-Wl,-rpath,\${libdir} ")
     else()
@@ -192,9 +228,33 @@ string(CONCAT zevrix_install_pkgconfig_file
 ]])
 install(CODE "${zevrix_install_pkgconfig_file}" COMPONENT Development)
 
-# cmake --build <build> --target uninstall removes what the last
-# installation from this build tree installed (install_manifest.txt).
+# Each installation leaves in the prefix the list of the files it
+# installed, named after the compiler and the component: uninstalling one
+# build removes a file that another build installed too (a GNU and a Flang
+# build share the stub library, the stand-in and the package configuration)
+# only when the last of them goes.
+set(ZEVRIX_INSTALLED_LISTS_DIR ${CMAKE_INSTALL_DATADIR}/zevrix-f95)
+string(CONCAT zevrix_write_installed_list
+    "set(zevrix_build \"${CMAKE_Fortran_COMPILER_ID}\")\n"
+    "set(zevrix_lists_dir \"${ZEVRIX_INSTALLED_LISTS_DIR}\")\n"
+    [[
+    if(CMAKE_INSTALL_COMPONENT)
+        string(APPEND zevrix_build "-${CMAKE_INSTALL_COMPONENT}")
+    endif()
+    if(NOT IS_ABSOLUTE "${zevrix_lists_dir}")
+        set(zevrix_lists_dir "${CMAKE_INSTALL_PREFIX}/${zevrix_lists_dir}")
+    endif()
+    set(zevrix_list "$ENV{DESTDIR}${zevrix_lists_dir}/installed-${zevrix_build}.txt")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${zevrix_list}")
+    list(JOIN CMAKE_INSTALL_MANIFEST_FILES "\n" zevrix_installed)
+    message(STATUS "Installing: ${zevrix_list}")
+    file(WRITE "${zevrix_list}" "${zevrix_installed}\n")
+]])
+install(CODE "${zevrix_write_installed_list}" ALL_COMPONENTS)
+
+# cmake --build <build> --target uninstall removes what the installations
+# from this build tree installed.
 add_custom_target(uninstall
-    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
-    COMMENT "Removing what install_manifest.txt lists")
+    COMMENT "Removing what the installations from this build tree installed")

@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+// The library exports the core's C interface and the tests' interface
+// (recorder.h); everything else of it is hidden.
+#pragma GCC visibility push(default)
 #include "core.h"
+#pragma GCC visibility pop
 #include "drawing.h"
 #include "recorder.h"
 

@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+// The tests' interface is exported from the library, whose other
+// internals are hidden.
+#pragma GCC visibility push(default)
 namespace zvcore {
 
 // One argument as it reached the core.  Arrays, matrices and texts are copied
@@ -102,5 +105,6 @@ bool label_registered();
 bool transform_registered();
 
 }  // namespace zvcore
+#pragma GCC visibility pop
 
 #endif

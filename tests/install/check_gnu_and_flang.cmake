@@ -8,9 +8,9 @@
 # alone still run once the Flang build is installed beside it; Flang
 # consumers, through CMake and pkg-config, get Flang's module library; a
 # Flang project is refused, naming both compilers, while only the GNU build
-# is installed.  The Flang build installs with an absolute
-# CMAKE_INSTALL_LIBDIR (the prefix's library directory), whose pkg-config
-# file lands in that directory.
+# is installed.  Each build uninstalls without breaking the other.  The
+# Flang build installs with an absolute CMAKE_INSTALL_LIBDIR (the prefix's
+# library directory), whose pkg-config file lands in that directory.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_steps.cmake)
 find_program(FLANG flang-new-19)
@@ -69,4 +69,25 @@ foreach(program IN ITEMS gnu_cmake_consumer/consumer gnu_pkg_config_consumer
                          gnu_cmake_consumer_after/consumer)
     run_in_empty_environment(${WORK_DIR}/${program})
 endforeach()
-message(STATUS "GNU and Flang builds installed side by side; each compiler's consumers ran")
+
+# Uninstalling the Flang build takes its own files and leaves those the GNU
+# build shares with it: the GNU consumers still build and run.  Uninstalling
+# the GNU build then empties the prefix.
+run(${CMAKE_COMMAND} --build ${flang_build} --target uninstall)
+file(GLOB_RECURSE flang_left ${prefix}/*flang*)
+if(flang_left)
+    message(FATAL_ERROR "uninstalling the Flang build left [${flang_left}]")
+endif()
+build_cmake_consumer(${prefix} ${WORK_DIR}/gnu_cmake_consumer_alone)
+build_pkg_config_consumer(${prefix}/${LIBDIR}/pkgconfig zevrix-f95 ${WORK_DIR}/gnu_pkg_config_consumer_alone)
+foreach(program IN ITEMS gnu_cmake_consumer_alone/consumer gnu_pkg_config_consumer_alone
+                         gnu_cmake_consumer/consumer gnu_pkg_config_consumer)
+    run_in_empty_environment(${WORK_DIR}/${program})
+endforeach()
+run(${CMAKE_COMMAND} --build ${BUILD_DIR} --target uninstall)
+file(GLOB_RECURSE left LIST_DIRECTORIES FALSE ${prefix}/*)
+if(left)
+    message(FATAL_ERROR "uninstalling both builds left [${left}]")
+endif()
+message(STATUS "GNU and Flang builds installed side by side; each compiler's consumers ran; "
+               "uninstalling the Flang build left the GNU build working, and both emptied the prefix")

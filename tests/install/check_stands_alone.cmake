@@ -40,7 +40,8 @@ endif()
 # Checks the installation below root: the stand-in core in its own
 # directory, the run path of every shared library, and no build tree path
 # in any other file but archives (whose objects keep their debugging
-# information, as in the shared libraries).
+# information, as in the shared libraries) and the lists of installed
+# files, which name where each file went (here below the build tree).
 function(check_installed_tree root)
     set(library_directory ${root}/${LIBDIR})
     if(NOT EXISTS ${library_directory}/zevrix/libzevrixd.so)
@@ -51,6 +52,7 @@ function(check_installed_tree root)
         message(FATAL_ERROR "a core was installed beside the binding: ${core_beside_binding}")
     endif()
     file(GLOB_RECURSE installed_files LIST_DIRECTORIES FALSE ${root}/*)
+    list(FILTER installed_files EXCLUDE REGEX "${installed_lists_pattern}")
     foreach(installed_file IN LISTS installed_files)
         file(READ ${installed_file} magic LIMIT 8 HEX)
         if(magic MATCHES "^7f454c46")
@@ -100,10 +102,17 @@ set(cmake_record "${CMAKE_MATCH_1}")
 build_pkg_config_consumer(${prefix}/${LIBDIR}/pkgconfig ${PKG_CONFIG_NAME}
                           ${WORK_DIR}/pkg_config_consumer)
 build_cmake_consumer(${stage}/usr ${WORK_DIR}/staged_cmake_consumer)
+set(pkg_config_sysroot ${stage})
 build_pkg_config_consumer(${stage}/usr/${LIBDIR}/pkgconfig ${PKG_CONFIG_NAME}
                           ${WORK_DIR}/staged_pkg_config_consumer)
+unset(pkg_config_sysroot)
 if(flags MATCHES "rpath")
     message(FATAL_ERROR "the pkg-config file for /usr adds a run path: ${flags}")
+endif()
+# The paths of a system prefix are plain, as pkg-config needs them to
+# recognise the system's own directories.
+if(NOT flags MATCHES "-I${stage}/usr/include/" OR flags MATCHES "/\\.\\./")
+    message(FATAL_ERROR "the pkg-config file for /usr does not name /usr plainly: ${flags}")
 endif()
 
 # The pkg-config file names the compiler that wrote the module files, as the

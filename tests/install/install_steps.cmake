@@ -6,6 +6,10 @@
 # own), Fortran_COMPILER, PKG_CONFIG and LIBDIR (the library directory
 # below the prefix); a cross build gives EMULATOR, which runs its programs.
 
+# The lists of installed files that each installation leaves in the prefix
+# for uninstalling (cmake/install.cmake); they name where each file went.
+set(installed_lists_pattern "/zevrix-f95/installed-[^/]+\\.txt$")
+
 # Runs a command and stops the check when it fails; its standard output and
 # error, together, are left in last_output.
 function(run)
@@ -39,12 +43,15 @@ function(build_cmake_consumer prefix_directory build_directory)
 endfunction()
 
 # The flags pkg-config gives for the package (--cflags --libs and further
-# arguments) from the pkg-config directory pc_directory, in flags.
+# arguments) from the pkg-config directory pc_directory, in flags.  An
+# installation staged for /usr names /usr: pkg_config_sysroot, when set,
+# is the folder it lies in (PKG_CONFIG_SYSROOT_DIR).
 function(pkg_config_flags pc_directory package)
     if(NOT PKG_CONFIG)
         message(FATAL_ERROR "pkg-config was not found when the build was configured: install it")
     endif()
-    run(env -i PKG_CONFIG_PATH=${pc_directory} ${PKG_CONFIG} --cflags --libs ${ARGN} ${package})
+    run(env -i PKG_CONFIG_PATH=${pc_directory} PKG_CONFIG_SYSROOT_DIR=${pkg_config_sysroot}
+        ${PKG_CONFIG} --cflags --libs ${ARGN} ${package})
     separate_arguments(flags_list UNIX_COMMAND "${last_output}")
     set(flags "${flags_list}" PARENT_SCOPE)
 endfunction()
@@ -54,6 +61,7 @@ endfunction()
 function(build_pkg_config_consumer pc_directory package program)
     pkg_config_flags(${pc_directory} ${package})
     run(${Fortran_COMPILER} ${SOURCE_DIR}/consumer.f90 ${flags} -o ${program})
+    set(flags "${flags}" PARENT_SCOPE)
 endfunction()
 
 # Runs the program with nothing in its environment but the trace to

@@ -35,11 +35,12 @@ Value evaluated(ZvEvaluator function, void *data, int nx, int ny);
 // Any other function address: identified only.
 Value function(const void *where);
 
-// Appends the call to the log and traces it, unless the core is busy: calls
-// that reach the core's entry points while it calls out (probing a transform,
-// reading through an evaluator) are its own work, not the binding's.  A
-// zvabort is logged even then: a report is never lost.  The first call that
-// draws before zvinit (or zvstart) is reported.
+// Logs the call, traces it and draws it, every call in the order the core
+// receives it, calls made from the program's procedures that the core calls
+// back included.  One that arrives while another is being drawn is drawn
+// after it.  Only the core's own transforms and evaluator, called while the
+// core is busy, are its own work and not logged.  The first call that draws
+// before zvinit (or zvstart) is reported.
 void record(const char *name, std::vector<Value> args, Value result = Value());
 
 // Writes one line "zevrix: <message>" on standard error, as the core reports
@@ -56,7 +57,7 @@ double reply_result(const char *name);
 // True when this zvAlloc2dGrid is one that refuse_grid_allocations refuses.
 bool grid_allocation_refused();
 
-// Marks the core as busy while it calls a function it was given.
+// Marks the core as busy while it calls a function it was given, or draws.
 class Busy {
 public:
     Busy();

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,8 +27,35 @@ const std::vector<double> map_points_y = {-1.0, -2.0, -3.0};
 
 namespace {
 
+// The coordinates of one of the core's own transforms (zvtr1, zvtr2f,
+// zvtr2), rebuilt from what was recorded of them.
+struct RecordedGrid {
+    ZvCoordGrid grid{};
+    ZvCoordGrid2 grid2{};
+    std::vector<const double *> x_rows;
+    std::vector<const double *> y_rows;
+};
+
+// A call to draw, and then to log.  One received while another is being
+// drawn is drawn after it, when it has returned: the coordinates its
+// transform reads belong to its caller, who may have freed them, so it is
+// drawn from grids rebuilt from its record, and the addresses it came with
+// are put back before it is logged.
+struct Pending {
+    unsigned long long serial;
+    Call call;
+    std::vector<std::pair<std::size_t, const void *>> replaced_data;  // argument, address
+    std::vector<std::unique_ptr<RecordedGrid>> grids;
+};
+
 struct State {
+    // A ring once full: the oldest call is at log_start, and received calls
+    // replace it.  Readers see it in order (ordered_log).
     std::vector<Call> log;
+    std::size_t log_start = 0;
+    unsigned long long received = 0;  // calls logged since the program started
+    bool drawing = false;
+    std::deque<Pending> waiting;
     std::map<std::string, std::vector<double>> outputs;
     std::map<std::string, std::string> texts;
     std::map<std::string, double> results;
@@ -306,9 +335,100 @@ Busy::~Busy() { --state().busy; }
 
 Registered &registered() { return state().registered; }
 
+namespace {
+
+// The core's own transforms and evaluator: when the core calls them while
+// it is busy (probing a transform, reading a grid, drawing), that is its own
+// work, not a call the program made.
+bool own_work(const char *name) {
+    static const std::set<std::string> helpers = {"zvtr0", "zvtr1", "zvtr2", "zvtr2f",
+                                                  "zvf2evalr"};
+    return helpers.count(name) > 0;
+}
+
+// Logs a call in the order received and returns its serial.  The log holds
+// the name until the call has been drawn: what is drawn is never a
+// reference into the log, which moves as calls arrive.
+unsigned long long log_received(State &s, const std::string &name) {
+    if (s.log.size() < log_limit) {
+        s.log.push_back(Call{name, {}, Value()});
+    } else {
+        s.log[s.log_start] = Call{name, {}, Value()};
+        s.log_start = (s.log_start + 1) % log_limit;
+    }
+    return s.received++;
+}
+
+// The log entry of the call with that serial, or null once it has left the
+// log (replaced by newer calls, or cleared).
+Call *logged(State &s, unsigned long long serial) {
+    const unsigned long long oldest = s.received - s.log.size();
+    if (serial < oldest || serial >= s.received) return nullptr;
+    const auto offset = static_cast<std::size_t>(serial - oldest);
+    return &s.log[(s.log_start + offset) % s.log.size()];
+}
+
+const double *reals_or_null(const Value &value) {
+    return value.address == nullptr ? nullptr : value.reals.data();
+}
+
+// Points the data of each of the core's own transforms in the call at a
+// grid rebuilt from the record of that data (transform_data_of).
+void rebuild_grids(Pending &pending) {
+    std::vector<Value> &args = pending.call.args;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        const std::string &transform = args[i].function;
+        Value &data = args[i + 1];
+        if (args[i].kind != Value::Kind::Function || data.kind != Value::Kind::Record ||
+            data.fields.size() != 4)
+            continue;
+        auto rebuilt = std::make_unique<RecordedGrid>();
+        const int nx = static_cast<int>(data.fields[2].integer);
+        const int ny = static_cast<int>(data.fields[3].integer);
+        const void *points_at = nullptr;
+        if (transform == "zvtr1" || transform == "zvtr2f") {
+            rebuilt->grid = {reals_or_null(data.fields[0]), reals_or_null(data.fields[1]), nullptr,
+                             nx, ny};
+            points_at = &rebuilt->grid;
+        } else if (transform == "zvtr2") {
+            for (const auto &row : data.fields[0].rows) rebuilt->x_rows.push_back(row.data());
+            for (const auto &row : data.fields[1].rows) rebuilt->y_rows.push_back(row.data());
+            rebuilt->grid2 = {data.fields[0].address == nullptr ? nullptr : rebuilt->x_rows.data(),
+                              data.fields[1].address == nullptr ? nullptr : rebuilt->y_rows.data(),
+                              nullptr, nx, ny};
+            points_at = &rebuilt->grid2;
+        } else {
+            continue;
+        }
+        pending.replaced_data.emplace_back(i + 1, data.address);
+        data.address = points_at;
+        pending.grids.push_back(std::move(rebuilt));
+    }
+}
+
+void draw_and_log(State &s, Pending &pending) {
+    {
+        Busy drawing;
+        draw(pending.call);
+    }
+    for (const auto &[argument, address] : pending.replaced_data)
+        pending.call.args[argument].address = address;
+    if (Call *entry = logged(s, pending.serial)) *entry = std::move(pending.call);
+}
+
+std::vector<Call> &ordered_log() {
+    State &s = state();
+    std::rotate(s.log.begin(), s.log.begin() + static_cast<std::ptrdiff_t>(s.log_start),
+                s.log.end());
+    s.log_start = 0;
+    return s.log;
+}
+
+}  // namespace
+
 void record(const char *name, std::vector<Value> args, Value result) {
     State &s = state();
-    if (s.busy > 0 && std::strcmp(name, "zvabort") != 0) return;
+    if (s.busy > 0 && own_work(name)) return;
     // Every entry point records one value per parameter of its declaration.
     const std::vector<std::string> &names = parameter_names(name);
     if (names.size() != args.size()) {
@@ -316,11 +436,26 @@ void record(const char *name, std::vector<Value> args, Value result) {
                      name, args.size(), names.size());
         std::abort();
     }
-    s.log.push_back(Call{name, std::move(args), std::move(result)});
-    trace_call(s.log.back(), names);
-    follow_stream(s, s.log.back().name);
-    Busy drawing;
-    draw(s.log.back());
+    Call call{name, std::move(args), std::move(result)};
+    trace_call(call, names);
+    follow_stream(s, call.name);
+    Pending received{log_received(s, call.name), std::move(call), {}, {}};
+    // A call made from a procedure the renderer is calling back waits until
+    // the drawing in progress ends, and the calls that waited are then
+    // drawn in the order they came.
+    if (s.drawing) {
+        rebuild_grids(received);
+        s.waiting.push_back(std::move(received));
+        return;
+    }
+    s.drawing = true;
+    draw_and_log(s, received);
+    while (!s.waiting.empty()) {
+        Pending next = std::move(s.waiting.front());
+        s.waiting.pop_front();
+        draw_and_log(s, next);
+    }
+    s.drawing = false;
 }
 
 const std::vector<double> &replies(const char *name) {
@@ -360,11 +495,12 @@ bool grid_allocation_refused() {
     return true;
 }
 
-const std::vector<Call> &calls() { return state().log; }
+const std::vector<Call> &calls() { return ordered_log(); }
 
 void clear() {
     State &s = state();
     s.log.clear();
+    s.log_start = 0;
     s.outputs.clear();
     s.texts.clear();
     s.results.clear();
@@ -374,14 +510,14 @@ void clear() {
 }
 
 const Call *last(const std::string &name) {
-    const auto &log = state().log;
+    const auto &log = ordered_log();
     const auto found =
         std::find_if(log.rbegin(), log.rend(), [&](const Call &call) { return call.name == name; });
     return found == log.rend() ? nullptr : &*found;
 }
 
 std::size_t count(const std::string &name) {
-    const auto &log = state().log;
+    const auto &log = ordered_log();
     return static_cast<std::size_t>(
         std::count_if(log.begin(), log.end(), [&](const Call &call) { return call.name == name; }));
 }

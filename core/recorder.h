@@ -65,6 +65,11 @@ extern const std::vector<std::pair<double, double>> probe_points;
 extern const std::vector<double> map_points_x;
 extern const std::vector<double> map_points_y;
 
+// The log keeps the latest log_limit calls: every test reads far fewer, and
+// a program that draws for hours keeps no more than these.
+constexpr std::size_t log_limit = 1024;
+
+// The calls received since clear(), oldest first: the latest log_limit.
 const std::vector<Call> &calls();
 // Forgets every call and every reply set below, and unregisters callbacks.
 void clear();

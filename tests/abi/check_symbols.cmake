@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 # SPDX-License-Identifier: MIT
-# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt -DIMPORTS=list.txt [-DNM=nm]
+# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt -DCOUNT=n -DIMPORTS=list.txt [-DNM=nm]
 #              -P check_symbols.cmake
-# EXPORTS lists every symbol the library must export, no more and no fewer;
+# EXPORTS lists every symbol the library must export, no more and no fewer,
+# COUNT of them;
 # IMPORTS lists the zv names it may import.  NM reads the library (the
 # host's nm when not given).
 cmake_minimum_required(VERSION 3.25)
@@ -61,6 +62,9 @@ foreach(name IN LISTS imported)
 endforeach()
 
 list(LENGTH expected expected_count)
+if(NOT expected_count EQUAL COUNT)
+    list(APPEND failures "${EXPORTS} lists ${expected_count} names, not ${COUNT}")
+endif()
 if(failures)
     list(JOIN failures "\n  " report)
     message(FATAL_ERROR "${LIBRARY}:\n  ${report}")

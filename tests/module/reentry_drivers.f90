@@ -45,6 +45,8 @@ contains
             call zvcol0(3)
         case (8)
             call zvline(line, short_line)
+        case (9)
+            call zvparseopts(0)
         end select
     end subroutine reentering_map_form
 

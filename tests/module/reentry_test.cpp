@@ -37,6 +37,7 @@ const ReentryCase reentry_cases[] = {
     {1, 3, "zvmeridians2: called from inside zvmap1's map form"},
     {1, 4, "zvcontour_0_all: called from inside zvmap1's map form"},
     {1, 5, "zvabort: called from inside zvmap1's map form"},
+    {1, 9, "zvparseopts: called from inside zvmap1's map form"},
     {2, 1, "zvmap2: called from inside zvmeridians1's map form"},
     {2, 2, "zvlab: called from inside zvmeridians1's map form"},
     {1, 6, nullptr},

@@ -5,6 +5,7 @@
 // option-parser stub, which builds the argument vector itself.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -206,6 +207,38 @@ TEST_F(OptionParser, ElementLengthNotPositiveIsRefusedWithAMessage) {
         EXPECT_TRUE(zvcore::calls().empty());
         EXPECT_EQ(count, arguments);
     }
+}
+
+// A text that fills its element without a NUL would be read on into the
+// next, or past the block: refused, and the core is not called.  The block
+// ends where an unreadable page begins, so that a read past it stops the test.
+TEST_F(OptionParser, TextWithoutNulInItsElementIsRefused) {
+    constexpr int arguments = 3, element_length = 8;
+    const long page = sysconf(_SC_PAGESIZE);
+    void *mapped = mmap(nullptr, 2 * static_cast<std::size_t>(page), PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    char *guard = static_cast<char *>(mapped) + page;
+    ASSERT_EQ(mprotect(guard, static_cast<std::size_t>(page), PROT_NONE), 0);
+    char *block = guard - arguments * element_length;
+    for (int unterminated = 0; unterminated < arguments; ++unterminated) {
+        SCOPED_TRACE("text " + std::to_string(unterminated + 1));
+        zvcore::clear();
+        for (int i = 0; i < arguments; ++i) {
+            std::snprintf(block + i * element_length, element_length, "arg %d", i);
+        }
+        std::fill_n(block + unterminated * element_length, element_length, 'x');
+        int count = arguments, mode = 0, length = element_length;
+        stubcall::call("zvparseopts7_", {&count, block, &mode, &length});
+
+        EXPECT_EQ(zvcore::count("c_zvparseopts"), 0u);
+        ASSERT_EQ(zvcore::count("zvabort"), 1u);
+        EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text,
+                  "zvparseopts7: text " + std::to_string(unterminated + 1) +
+                      " has no NUL within its 8 bytes");
+        EXPECT_EQ(count, arguments);
+    }
+    munmap(mapped, 2 * static_cast<std::size_t>(page));
 }
 
 // Twenty texts 2^27 bytes apart: the last lies 19 * 2^27 bytes, past 2^31,

@@ -11,7 +11,8 @@
 subroutine zvparseopts(mode)
     use zevrix_str, only: string1, s1
     use zevrix_strutils, only: zvstrf2c
-    use zevrix_stubs, only: zvparseopts7
+    use zevrix_calls, only: calls_in_core, running_callback
+    use zevrix_stubs, only: zvabort7, zvparseopts7
     implicit none
     integer, intent(in) :: mode
     ! The option parser takes at most this many texts, the program's name
@@ -21,7 +22,18 @@ subroutine zvparseopts(mode)
     integer, dimension(80, most_arguments) :: arguments
     character(len=entry_length) :: argument
     integer :: n, i, argument_count
+    character(len=320) :: refusal
+    integer, dimension(80) :: refusal_s
 
+    ! From inside a procedure of the program that the core is calling back,
+    ! text buffer 1 belongs to the call the core is inside: refused through
+    ! zvabort, in a buffer of its own.
+    if (calls_in_core > 0) then
+        call zvstrf2c('zvparseopts: called from inside ' // running_callback(), refusal)
+        refusal_s = transfer(refusal, refusal_s)
+        call zvabort7(refusal_s)
+        return
+    end if
     n = command_argument_count()
     if (n < 0) then
         write (0, '(a)') 'zvparseopts: negative number of arguments'

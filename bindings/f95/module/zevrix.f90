@@ -17,7 +17,8 @@ module zevrix
     ! Refusals.
     private :: too_short, report_too_short, too_many, report_too_many, most_drawn
     private :: shape_differs, report_shape, append_shape, start_refusal, send_refusal
-    private :: append_text, append_elements, append_number, called_from_callback
+    private :: append_text, append_elements, append_number
+    private :: called_from_callback, report_inside_callback, enter_core, leave_core
     ! Legends and colour bars, whichever form was called.
     private :: draw_legend, draw_colour_bar
 

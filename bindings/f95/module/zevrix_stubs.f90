@@ -20,7 +20,6 @@ module zevrix_stubs
     public :: zvsetopt7, zvspal17, zvstart7, zvlab7, zvmtex7, zvmtex37, zvbox7, zvptex7
     public :: zvaxes7, zvptex37, zvbox37
     public :: zvmap7, zvmeridians7, zvsetmapformc, zvclearmapformc, zvparseopts7
-    public :: zvrefusedinsidec
     ! Shade plots.
     public :: zvshade07, zvshade17, zvshade27, zvshade7
     public :: zvshades07, zvshades17, zvshades27, zvshades7
@@ -221,19 +220,6 @@ module zevrix_stubs
 
         subroutine zvclearmapformc()
         end subroutine zvclearmapformc
-
-        ! 1, after the stub layer has refused the call through zvabort, when
-        ! procedure, of length characters, is called from inside a procedure
-        ! of the program that the core is calling back (a map form, a label
-        ! or a transform procedure); 0 otherwise.
-        !> Asked by every module procedure that uses the text buffers, slots or matrices of a
-        !>   call: 1, after refusing the call in the procedure's name, inside a callback of the
-        !>   program's; 0 otherwise.
-        !> procedure, length: the name of the module procedure asking, and its length.
-        integer function zvrefusedinsidec(procedure, length)
-            character(len=*), intent(in) :: procedure
-            integer, intent(in) :: length
-        end function zvrefusedinsidec
 
         ! argc texts of element_length bytes each, one after another.  The
         ! core's option parser may change argc.

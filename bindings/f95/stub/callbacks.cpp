@@ -3,9 +3,8 @@
 // Fortran procedures handed to the core: one process-wide slot per kind
 // (label, transform, map form) and a bridge that the core calls in place of
 // the procedure, forwarding every argument by reference as Fortran expects.
-// While a bridge runs the program's procedure, a call of the binding that
-// would change a slot, fill a text buffer or hand the core a matrix is
-// refused; the stubs of plain scalars (colours, pens, lines) stay allowed.
+// While a bridge runs the program's procedure, a slot stub is refused; the
+// other stubs stay allowed.
 // Also the contour-label settings, which belong to the same group of stubs.
 #include "callbacks.h"
 
@@ -113,12 +112,11 @@ ZvMapForm map_form_for_core(const char *caller) {
     return zvmapform_proc != nullptr ? zvmapform_bridge : nullptr;
 }
 
-bool refused_inside_callback(const char *procedure, std::size_t length) {
+bool refused_inside_callback(std::string_view procedure) {
     if (running_callback == nullptr) return false;
-    // The name may come from Fortran, without a NUL.
     char name[65];
-    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(std::min<std::size_t>(length, 64)),
-                  procedure);
+    std::snprintf(name, sizeof name, "%.*s",
+                  static_cast<int>(std::min<std::size_t>(procedure.size(), 64)), procedure.data());
     char reason[96];
     std::snprintf(reason, sizeof reason, "called from inside %s", running_callback);
     zvrefuse(name, reason);
@@ -160,16 +158,6 @@ ZV_EXPORT void zvsetmapformc_(FortranMapFormProc map_form) {
 ZV_EXPORT void zvclearmapformc_(void) {
     if (zvstub::refused_inside_callback("zvclearmapformc")) return;
     zvmapform_proc = nullptr;
-}
-
-// A module procedure that touches the slots, the text buffers or the
-// matrices of a call asks first, with its own name of length characters: 1
-// when it is called from inside a callback, and refused.
-ZV_EXPORT int zvrefusedinsidec_(const void *procedure, const int *length) {
-    return zvstub::refused_inside_callback(static_cast<const char *>(procedure),
-                                           static_cast<std::size_t>(std::max(*length, 0)))
-               ? 1
-               : 0;
 }
 
 // Contour-label settings.

@@ -5,7 +5,6 @@
 #ifndef ZEVRIX_STUB_CALLBACKS_H
 #define ZEVRIX_STUB_CALLBACKS_H
 
-#include <cstddef>
 #include <string_view>
 
 #include "core.h"
@@ -17,16 +16,12 @@ namespace zvstub {
 // caller names the map form while it runs, as in "zvmap1's map form".
 ZvMapForm map_form_for_core(const char *caller);
 
-// True, after telling the core "procedure: called from inside zvmap1's map
-// form" through zvabort, while the core is calling back one of the
-// program's procedures: a binding call made from there must not touch the
-// slots, text buffers or matrices of the call the core is inside.
-bool refused_inside_callback(const char *procedure, std::size_t length);
-
-// The same for a procedure named by a string literal: no length to count.
-inline bool refused_inside_callback(std::string_view procedure) {
-    return refused_inside_callback(procedure.data(), procedure.size());
-}
+// True, after telling the core "procedure: called from inside a label
+// procedure" through zvabort, while the core is calling back one of the
+// program's procedures: a slot stub called from there must not change the
+// slot of the call the core is inside.  The module layer keeps its own
+// record of the calls it has in the core, for the procedures it refuses.
+bool refused_inside_callback(std::string_view procedure);
 
 }  // namespace zvstub
 

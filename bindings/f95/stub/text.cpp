@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "callbacks.h"
 #include "core.h"
@@ -102,7 +103,8 @@ void complain(const char (&message)[N]) {
 }  // namespace
 
 // The command line: count texts lying element_length bytes apart from block,
-// each NUL-terminated, handed to the core as a vector of their addresses.
+// each NUL-terminated within its element, handed to the core as a vector of
+// their addresses.
 // The count's own address goes to the core, so a count the core changes is
 // seen by the caller.  The core's result is not used.
 ZV_EXPORT void zvparseopts7_(int *argc, const char *block, const int *mode,
@@ -124,6 +126,17 @@ ZV_EXPORT void zvparseopts7_(int *argc, const char *block, const int *mode,
     // than a 4-byte product reaches.
     std::array<const char *, most_arguments> argv{};
     const std::ptrdiff_t step = *element_length;
-    for (int i = 0; i < count; ++i) argv[i] = block + i * step;
+    for (int i = 0; i < count; ++i) {
+        argv[i] = block + i * step;
+        // The core reads each text up to its NUL: one without a NUL in its
+        // element would be read into the next, or past the block.
+        if (std::memchr(argv[i], '\0', static_cast<std::size_t>(step)) == nullptr) {
+            char reason[80];
+            std::snprintf(reason, sizeof reason, "text %d has no NUL within its %d bytes", i + 1,
+                          *element_length);
+            zvrefuse("zvparseopts7", reason);
+            return;
+        }
+    }
     c_zvparseopts(argc, argv.data(), *mode);
 }

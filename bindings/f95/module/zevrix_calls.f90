@@ -1,0 +1,41 @@
+! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
+! SPDX-License-Identifier: MIT
+! The module layer's record of its own stub calls in progress, shared by its
+! modules and by zvparseopts; the library exports none of it.
+module zevrix_calls
+    implicit none
+    private
+    public :: calls_in_core, callback_in_core, running_callback
+    public :: label_procedure, transform_procedure, zvmap1_map_form, zvmeridians1_map_form
+
+    ! While the core runs a stub call of the module layer, it may call back
+    ! one of the program's procedures, and that procedure may call the
+    ! module layer again: calls_in_core counts the stub calls in progress,
+    ! and callback_in_core names, for the outermost, the program's procedure
+    ! the core may be running, as a refusal names it.  The module layer keeps
+    ! this itself, so that it needs to ask the stub layer nothing; the stub
+    ! layer keeps its own for the slot stubs that a program calls directly.
+    integer, parameter :: label_procedure = 1, transform_procedure = 2
+    integer, parameter :: zvmap1_map_form = 3, zvmeridians1_map_form = 4
+    integer, save :: calls_in_core = 0
+    integer, save :: callback_in_core = transform_procedure
+
+contains
+
+    ! The program's procedure that the core may be calling back, as in
+    ! "zvlab: called from inside zvmap1's map form".
+    function running_callback() result(description)
+        character(len=24) :: description
+
+        select case (callback_in_core)
+        case (label_procedure)
+            description = 'a label procedure'
+        case (zvmap1_map_form)
+            description = 'zvmap1''s map form'
+        case (zvmeridians1_map_form)
+            description = 'zvmeridians1''s map form'
+        case default
+            description = 'a transform procedure'
+        end select
+    end function running_callback
+end module zevrix_calls

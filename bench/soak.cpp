@@ -6,7 +6,10 @@
 // keeps anything shows as growth in both; the live blocks are exact, so
 // any growth there is reported as an error of that family.  A thousand
 // rounds first let one-off allocations (GNU Fortran's run-time, the C++
-// library) happen before the first reading.
+// library) happen before the first reading, and fill the stand-in core's
+// log: stand_in_soak runs these rounds over the stand-in, which records,
+// traces and draws every call, and zevrix_bench over a core that does
+// nothing.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -28,7 +28,8 @@ module soak_drivers
 
 contains
 
-    ! The map form the core would call back; the benchmarks' core does not.
+    ! The map form: the stand-in core calls it back, the benchmarks' core
+    ! does not.
     subroutine shift_points(count, xs, ys)
         integer, intent(in) :: count
         real(dp), intent(inout) :: xs(count), ys(count)

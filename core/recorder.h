@@ -70,6 +70,7 @@ extern const std::vector<double> map_points_y;
 constexpr std::size_t log_limit = 1024;
 
 // The calls received since clear(), oldest first: the latest log_limit.
+// What calls() and last() return holds until the next call reaches the core.
 const std::vector<Call> &calls();
 // Forgets every call and every reply set below, and unregisters callbacks.
 void clear();

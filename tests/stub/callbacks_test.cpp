@@ -350,4 +350,45 @@ TEST_F(CallbackStubs, SlotStubsCalledFromInsideACallbackAreRefused) {
     EXPECT_FALSE(zvcore::label_registered());
 }
 
+// A map stub called from inside a map form would have the core call the same
+// map form again, without end: refused, whichever map stub the core is in.
+int map_form_calls = 0;
+const char *inner_map_stub = nullptr;
+
+void call_map_stub(const char *stub) {
+    char name[] = "globe";
+    double reals[6] = {1, 2, 3, 4, 5, 6};
+    if (std::string(stub) == "zvmap7_") {
+        stubcall::call(stub, {name, &reals[0], &reals[1], &reals[2], &reals[3]});
+    } else {
+        stubcall::call(stub, {&reals[0], &reals[1], &reals[2], &reals[3], &reals[4], &reals[5]});
+    }
+}
+
+void map_form_drawing_a_map(const int *, double *, double *) {
+    ++map_form_calls;
+    call_map_stub(inner_map_stub);
+}
+
+TEST_F(CallbackStubs, MapStubsCalledFromInsideAMapFormAreRefused) {
+    const struct {
+        const char *outer, *inner, *message;
+    } cases[] = {
+        {"zvmap7_", "zvmap7_", "zvmap7: called from inside zvmap1's map form"},
+        {"zvmap7_", "zvmeridians7_", "zvmeridians7: called from inside zvmap1's map form"},
+        {"zvmeridians7_", "zvmap7_", "zvmap7: called from inside zvmeridians1's map form"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.outer) + " calling " + c.inner);
+        zvcore::clear();
+        map_form_calls = 0;
+        inner_map_stub = c.inner;
+        stubcall::call("zvsetmapformc_", {procedure(&map_form_drawing_a_map)});
+        call_map_stub(c.outer);
+        EXPECT_EQ(map_form_calls, 1);
+        EXPECT_EQ(abort_messages(), std::vector<std::string>{c.message});
+        stubcall::call("zvclearmapformc_", {});
+    }
+}
+
 }  // namespace

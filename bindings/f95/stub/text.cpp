@@ -81,12 +81,16 @@ ZV_EXPORT void zvbox37_(const char *xoptions, const char *xlabel, const double *
 
 // Maps and meridians: the map form is the map-form bridge while a Fortran
 // procedure is set, null otherwise.  The slot is read, never changed, here.
+// From inside a callback they are refused: from a map form, the core would
+// call the same map form again, without end.
 ZV_EXPORT void zvmap7_(const char *name, const double *minx, const double *maxx, const double *miny,
                        const double *maxy) {
+    if (zvstub::refused_inside_callback("zvmap7")) return;
     c_zvmap(zvstub::map_form_for_core("zvmap1's map form"), name, *minx, *maxx, *miny, *maxy);
 }
 ZV_EXPORT void zvmeridians7_(const double *dlong, const double *dlat, const double *minlong,
                              const double *maxlong, const double *minlat, const double *maxlat) {
+    if (zvstub::refused_inside_callback("zvmeridians7")) return;
     c_zvmeridians(zvstub::map_form_for_core("zvmeridians1's map form"), *dlong, *dlat, *minlong,
                   *maxlong, *minlat, *maxlat);
 }

@@ -10,8 +10,8 @@
 // among them, and simple array calls whose drawing calls the transform
 // procedure again (nested).  After the outer call:
 // - every call of the script was either refused, by one zvabort naming the
-//   procedure and the callback it was called from, or reached the core, in
-//   the order the script made them;
+//   procedure and one of the outer call's callbacks, or reached the core,
+//   in the order the script made them;
 // - the outer call reached the core once, with its own text and values, and
 //   its map form left the points the target's map form makes;
 // - no procedure but the outer call's own was called back.
@@ -20,6 +20,8 @@
 // a label procedure is registered, bit 1: a transform procedure; zvbox
 // always has the first, zvptex the second), then one byte per call of the
 // script (at most most_script_calls).
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -59,12 +61,14 @@ namespace {
 
 constexpr std::size_t most_script_calls = 32;
 
-// A call a callback can make: its name as a refusal names it, and the entry
-// point of the core it reaches when it goes through.
+// A call a callback can make: its name as a refusal names it, the entry
+// point of the core it reaches when it goes through, and whether it changes
+// the stream (its file, or its pages).
 struct ScriptCall {
     const char *procedure;
     const char *core_entry;
     void (*make)();
+    bool changes_stream = false;
 };
 
 void label_procedure(int *axis, double *value, char *text, int *length, std::size_t text_length);
@@ -89,14 +93,15 @@ const ScriptCall script_calls[] = {
     {"zvabort", "zvabort", module_call<8>},
     {"zvgver", "c_zvgver", module_call<9>},
     {"zvbox", "c_zvbox", module_call<10>},
-    {"zvsfnam", "c_zvsfnam", module_call<11>},
-    {"zvinit", "c_zvinit", [] { zvinit_(); }},
-    {"zvend", "c_zvend", [] { zvend_(); }},
+    {"zvsfnam", "c_zvsfnam", module_call<11>, true},
+    {"zvinit", "c_zvinit", [] { zvinit_(); }, true},
+    {"zvend", "c_zvend", [] { zvend_(); }, true},
     {"zvadv", "c_zvadv",
      [] {
          const int page = 0;
          zvadv_(&page);
-     }},
+     },
+     true},
     {"zvcol0", "c_zvcol0",
      [] {
          const int colour = 3;
@@ -116,53 +121,54 @@ constexpr std::size_t script_call_count = sizeof script_calls / sizeof script_ca
 enum Outer { map = 0, meridians = 1, box = 2, text = 3, outer_count = 4 };
 
 struct Run {
-    const char *map_form = "";  // how the binding names the outer call's map form
     std::vector<const ScriptCall *> script;
     std::size_t next = 0;
-    // For each call the script made: it and the callback it was made from.
-    std::vector<std::pair<const ScriptCall *, std::string>> made;
+    // The procedures the core may call back during the outer call, as a
+    // refusal names them.  A refusal need not name the innermost: the
+    // module layer knows only which outer call the core is inside.
+    std::vector<std::string> callbacks;
+    std::vector<const ScriptCall *> made;
     bool intruded = false;
 } run;
 
 // One of the target's procedures was called back: it makes the next call of
 // the script, if any is left.
-void called_back(const char *callback) {
+void called_back() {
     if (run.next == run.script.size()) return;
     const ScriptCall *next = run.script[run.next++];
-    run.made.emplace_back(next, callback);
+    run.made.push_back(next);
     next->make();
 }
 
 // Label and transform procedures with Fortran's conventions.
 void label_procedure(int *, double *, char *text, int *, std::size_t text_length) {
-    called_back("a label procedure");
+    called_back();
     if (text_length > 0) text[0] = 'L';
 }
 void intruding_label(int *, double *, char *, int *, std::size_t) { run.intruded = true; }
 
 void transform_procedure(double *x, double *y, double *tx, double *ty) {
-    called_back("a transform procedure");
+    called_back();
     *tx = *x;
     *ty = *y;
 }
 void intruding_transform(double *, double *, double *, double *) { run.intruded = true; }
 
-// Opens a stream of one small page, so that what is drawn costs little,
-// and a new one for every input, so that pages do not pile up.
+// Opens a stream of one small page in a file of the target's own, so that
+// what is drawn costs little.  Opened again only after a script changed it,
+// so that pages do not pile up.
 void open_stream() {
-    static const bool device_set = [] {
+    static const std::string file = [] {
         const char *folder = std::getenv("TMPDIR");
-        static const std::string file =
-            std::string(folder != nullptr ? folder : "/tmp") + "/zevrix-reentry-fuzz.png";
-        zvsdev7_("png");
-        zvsfnam7_(file.c_str());
-        const double dpi = 10.0;
-        const int pixels = 24;
-        const int offset = 0;
-        zvspage_(&dpi, &dpi, &pixels, &pixels, &offset, &offset);
-        return true;
+        return std::string(folder != nullptr ? folder : "/tmp") + "/zevrix-reentry-fuzz-" +
+               std::to_string(getpid()) + ".png";
     }();
-    (void)device_set;
+    zvsdev7_("png");
+    zvsfnam7_(file.c_str());
+    const double dpi = 10.0;
+    const int pixels = 24;
+    const int offset = 0;
+    zvspage_(&dpi, &dpi, &pixels, &pixels, &offset, &offset);
     zvinit_();
 }
 
@@ -180,7 +186,7 @@ bool is_outer(const zvcore::Call &call, Outer outer) {
                reals_from(2, {-180.0, 180.0, -90.0, 90.0});
     case meridians:
         return call.name == "c_zvmeridians" &&
-               reals_from(1, {90.0, 45.0, -180.0, 180.0, -90.0, 90.0});
+               reals_from(1, {180.0, 90.0, -180.0, 180.0, -90.0, 90.0});
     case box:
         return call.name == "c_zvbox" && call.args.at(0).text == "bcnst" &&
                call.args.at(3).text == "bcnstv";
@@ -205,11 +211,13 @@ void require_own_map_form(const zvcore::Call &call) {
 }
 
 // A call of the script went one of the two ways: refused by one zvabort
-// that names it and its callback, or received by the core.
-void require_refused_or_received(const zvcore::Call &call, const ScriptCall &made,
-                                 const std::string &callback) {
-    const std::string refusal = std::string(made.procedure) + ": called from inside " + callback;
-    const bool refused = call.name == "zvabort" && call.args.at(0).text == refusal;
+// that names it and a callback of the outer call, or received by the core.
+void require_refused_or_received(const zvcore::Call &call, const ScriptCall &made) {
+    bool refused = false;
+    for (const std::string &callback : run.callbacks) {
+        const std::string refusal = std::string(made.procedure) + ": called from inside " + callback;
+        refused = refused || (call.name == "zvabort" && call.args.at(0).text == refusal);
+    }
     require(refused || call.name == made.core_entry,
             "a call from a callback is refused with a message or received, in order");
 }
@@ -218,7 +226,7 @@ void require_refused_or_received(const zvcore::Call &call, const ScriptCall &mad
 
 extern "C" {
 void fuzz_map_form(int *n, double *x, double *y) {
-    called_back(run.map_form);
+    called_back();
     for (int i = 0; i < *n; ++i) {
         x[i] *= 2;
         y[i] *= 2;
@@ -238,13 +246,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool label = (data[1] & 1) != 0 || outer == box;
     const bool transform = (data[1] & 2) != 0 || outer == text;
     run = Run();
-    run.map_form = outer == meridians ? "zvmeridians1's map form" : "zvmap1's map form";
+    if (outer == map) run.callbacks.emplace_back("zvmap1's map form");
+    if (outer == meridians) run.callbacks.emplace_back("zvmeridians1's map form");
+    if (label) run.callbacks.emplace_back("a label procedure");
+    if (transform) run.callbacks.emplace_back("a transform procedure");
     for (std::size_t i = 2; i < size && run.script.size() < most_script_calls; ++i) {
         run.script.push_back(&script_calls[data[i] % script_call_count]);
     }
 
+    static bool stream_changed = true;
     zvcore::clear();
-    open_stream();
+    if (stream_changed) open_stream();
     if (label) {
         zvslabelfunc_on_(reinterpret_cast<void *>(&label_procedure));
     } else {
@@ -259,21 +271,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     fuzz_reentry_outer(outer);
 
+    stream_changed = false;
+    for (const ScriptCall *made : run.made) stream_changed = stream_changed || made->changes_stream;
     require(!run.intruded, "no procedure but the outer call's own is called back");
     const std::vector<zvcore::Call> &calls = zvcore::calls();
+    std::size_t outer_at = set_up;
+    while (outer_at < calls.size() && !is_outer(calls[outer_at], outer)) ++outer_at;
+    require(outer_at < calls.size(),
+            "the outer call reaches the core, with its own text and values");
+    if (outer == map || outer == meridians) require_own_map_form(calls[outer_at]);
     std::size_t made = 0;
-    bool outer_seen = false;
     for (std::size_t i = set_up; i < calls.size(); ++i) {
-        if (!outer_seen && is_outer(calls[i], outer)) {
-            outer_seen = true;
-            if (outer == map || outer == meridians) require_own_map_form(calls[i]);
-            continue;
-        }
+        if (i == outer_at) continue;
         require(made < run.made.size(), "nothing reaches the core but the calls made");
-        require_refused_or_received(calls[i], *run.made[made].first, run.made[made].second);
+        require_refused_or_received(calls[i], *run.made[made]);
         ++made;
     }
-    require(outer_seen, "the outer call reaches the core once, with its own text and values");
     require(made == run.made.size(), "every call from a callback is refused or received");
     return 0;
 }

@@ -39,7 +39,7 @@ contains
         case (0)
             call zvmap1(fuzz_map_form, 'globe', -180.0_dp, 180.0_dp, -90.0_dp, 90.0_dp)
         case (1)
-            call zvmeridians1(fuzz_map_form, 90.0_dp, 45.0_dp, -180.0_dp, 180.0_dp, &
+            call zvmeridians1(fuzz_map_form, 180.0_dp, 90.0_dp, -180.0_dp, 180.0_dp, &
                               -90.0_dp, 90.0_dp)
         case (2)
             call zvbox('bcnst', 0.5_dp, 0, 'bcnstv', 0.5_dp, 0)

@@ -47,6 +47,9 @@ fail() {
     exit 1
 }
 
+# Fontconfig's lookups, which the reentry target's drawing makes, live as
+# long as the process.
+export LSAN_OPTIONS=suppressions=$here/../core/leaks.supp
 mkdir -p "$build/crashes"
 for target in "${targets[@]}"; do
     log=$build/$target.log

@@ -6,8 +6,6 @@
 // outer call as it was: its text, and its map form, which runs to its end.
 // Calls of plain scalars and simple arrays go through, and one refused for
 // its own reason says so, once, with the outer call's text left intact.
-// (The stand-in logs only the zvabort of what reaches it from inside a map
-// form.)
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -74,8 +72,6 @@ TEST_P(ReentryFromAMapForm, IsRefusedUnlessItTouchesNoSharedState) {
         EXPECT_EQ(zvcore::last("zvabort")->args.at(0).text, c.message);
         EXPECT_EQ(zvcore::calls().size(), 2u) << "the inner call reached the core";
     } else {
-        // The stand-in logs nothing it is called with from inside a map
-        // form, but a refusal it would.
         EXPECT_EQ(zvcore::count("zvabort"), 0u);
     }
     // The slot is as the outer call left it: a further zvmeridians7 still

@@ -215,8 +215,8 @@ void require_own_map_form(const zvcore::Call &call) {
 void require_refused_or_received(const zvcore::Call &call, const ScriptCall &made) {
     bool refused = false;
     for (const std::string &callback : run.callbacks) {
-        const std::string refusal = std::string(made.procedure) + ": called from inside " + callback;
-        refused = refused || (call.name == "zvabort" && call.args.at(0).text == refusal);
+        const std::string refusal = std::string(made.procedure) + ": called from inside ";
+        refused = refused || (call.name == "zvabort" && call.args.at(0).text == refusal + callback);
     }
     require(refused || call.name == made.core_entry,
             "a call from a callback is refused with a message or received, in order");

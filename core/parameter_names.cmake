@@ -5,7 +5,29 @@
 #   {"c_zvline", {"n", "x", "y"}},
 # so that the trace names each argument as the core's C interface does,
 # from the one declaration of each entry point.
+#
+# Included from a CMakeLists.txt instead, it defines
+#   zevrix_parameter_names(<target> <core.h>)
+# which writes parameter_names.inc into the calling directory's build folder
+# whenever core.h changes, and puts it on <target>'s include path: every
+# build of the stand-in's recorder makes the file the same way.
 cmake_minimum_required(VERSION 3.25)
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    function(zevrix_parameter_names target header)
+        set(output ${CMAKE_CURRENT_BINARY_DIR}/parameter_names.inc)
+        add_custom_command(
+            OUTPUT ${output}
+            COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DOUTPUT=${output}
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+            DEPENDS ${header} ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+            COMMENT "Reading the parameter names of core.h"
+            VERBATIM)
+        target_sources(${target} PRIVATE ${output})
+        target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+    endfunction()
+    return()
+endif()
 
 file(READ "${HEADER}" text)
 # Comments, preprocessor lines and the record types say nothing of functions.

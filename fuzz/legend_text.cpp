@@ -92,11 +92,17 @@ std::string expected_text(const char *element, std::size_t length) {
     return text.substr(0, text.find('\0'));
 }
 
-void require_one_abort(const std::string &message) {
+// The stub's refusal is the only call the core received, worded as every
+// stub words one: its name as the program calls it, a colon, the reason.
+void require_refused(const char *stub, const std::string &reason) {
     require(zvcore::calls().size() == 1, "a refusal is the only call");
     const zvcore::Call &call = zvcore::calls().front();
-    require(call.name == "zvabort" && call.args.at(0).text == message,
+    require(call.name == "zvabort" && call.args.at(0).text == std::string(stub) + ": " + reason,
             "a refusal is reported through zvabort");
+}
+
+std::string empty_slot(int slot) {
+    return "no converted text array in slot " + std::to_string(slot);
 }
 
 }  // namespace
@@ -131,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const bool known_slot = slot >= 1 && slot <= 4;
     if (failing_allocation != 0) {
-        require_one_abort("zvlegend07_cnv_text_: out of memory");
+        require_refused("zvlegend07_cnv_text", "out of memory");
         require(zvstub::testing::live_blocks() == live_before,
                 "a failed conversion keeps nothing");
     } else if (!known_slot) {
@@ -157,10 +163,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else {
         consumer.colour_bar();
     }
-    const char *stub = legend ? "zvlegend07_" : "zvcolorbar07_";
+    const char *stub = legend ? "zvlegend07" : "zvcolorbar07";
     if (failing_allocation != 0) {
-        require_one_abort(std::string(stub) + ": no converted text array in slot " +
-                          std::to_string(first));
+        require_refused(stub, empty_slot(first));
     } else {
         require(zvcore::calls().size() == 1, "one core call");
         const zvcore::Call &call = zvcore::calls().front();
@@ -185,8 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else {
         consumer.colour_bar();
     }
-    require_one_abort(std::string(stub) + ": no converted text array in slot " +
-                      std::to_string(first));
+    require_refused(stub, empty_slot(first));
 
     std::free(block);
     return 0;

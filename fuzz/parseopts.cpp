@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 // SPDX-License-Identifier: MIT
 // zvparseopts7_ with any count and any element length, over a block that
-// holds count texts that far apart, each NUL-terminated within its element.
-// A count above 20, or an element length not positive with a positive count,
-// is refused with its message and no core call; otherwise the core receives
-// the caller's count and, for each text, its exact position and contents.
+// holds count texts that far apart, each NUL-terminated within its element
+// unless it fills the element.  A count above 20, or an element length not
+// positive with a positive count, is refused with its message and no core
+// call; so is a text that fills its element, through zvabort, naming the
+// first such text.  Otherwise the core receives the caller's count and, for
+// each text, its exact position and contents.
 //
 // Input: four bytes of count and four of element length (little-endian, any
-// int), four of mode, then the bytes of the texts (NUL bytes become 'x').
+// int), four of mode, then the bytes of the texts (a NUL byte ends a text).
 // Blocks up to 1 MiB are heap blocks of exactly their size, so that a read
 // past them is caught; larger ones (up to 20 texts of 2^31 - 1 bytes) are
 // reserved address space, of which only the texts' pages are ever touched.
@@ -115,8 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int count = int_at(data);
     const int element_length = int_at(data + 4);
     const int mode = int_at(data + 8);
-    std::string bytes(reinterpret_cast<const char *>(data + 12), size - 12);
-    std::replace(bytes.begin(), bytes.end(), '\0', 'x');
+    const std::string bytes(reinterpret_cast<const char *>(data + 12), size - 12);
     zvcore::clear();
 
     if (count > most_arguments) {
@@ -130,20 +131,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    // Text i: the next bytes of the input, as many as its element holds
-    // beside its NUL (and at most longest_text), then the NUL.
+    // Text i: the next bytes of the input up to a NUL byte, as many as its
+    // element holds (at most longest_text), then the NUL if there is room.
     const int texts = std::max(count, 0);
     const auto step = static_cast<std::size_t>(std::max(element_length, 1));
     Block block(static_cast<std::size_t>(texts) * step);
     std::vector<std::string> expected;
+    int first_full = 0;  // the first text without a NUL, counted from 1
     std::size_t next = 0;
     for (int i = 0; i < texts; ++i) {
-        const std::size_t room = std::min(step - 1, longest_text);
-        const std::string text = bytes.substr(std::min(next, bytes.size()), room);
-        next += text.size();
+        const std::size_t from = std::min(next, bytes.size());
+        const std::size_t end = std::min(bytes.find('\0', from), bytes.size());
+        const std::string text = bytes.substr(from, std::min({end - from, step, longest_text}));
+        next = from + text.size() + (from + text.size() == end ? 1 : 0);
         char *element = block.bytes() + static_cast<std::size_t>(i) * step;
         std::memcpy(element, text.data(), text.size());
-        element[text.size()] = '\0';
+        if (text.size() < step) {
+            element[text.size()] = '\0';
+        } else if (first_full == 0) {
+            first_full = i + 1;
+        }
         expected.push_back(text);
     }
 
@@ -151,6 +158,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int mode_argument = mode;
     int element_length_argument = element_length;
     zvparseopts7_(&argc, block.bytes(), &mode_argument, &element_length_argument);
+
+    if (first_full != 0) {
+        require(zvcore::calls().size() == 1 && zvcore::calls().front().name == "zvabort",
+                "a text without its NUL is refused through zvabort alone");
+        require(zvcore::calls().front().args.at(0).text ==
+                    "zvparseopts7: text " + std::to_string(first_full) + " has no NUL within its " +
+                        std::to_string(element_length) + " bytes",
+                "the refusal names the first text without its NUL");
+        require(argc == count, "a refused call leaves the count alone");
+        return 0;
+    }
 
     require(zvcore::calls().size() == 1, "one core call");
     const zvcore::Call &call = zvcore::calls().front();

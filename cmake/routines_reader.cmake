@@ -400,23 +400,18 @@ function(read_routines path prefix)
                 public_callers_of(${procedure_name} callers)
             endif()
             # A stub a program calls: the core function its C++ body calls.
-            set(core_function "")
+            set(core "")
             set(core_problem "")
             if(prefix STREQUAL "checked" AND block STREQUAL "interfaces")
-                core_function_of(${procedure_name}_ core_function core_problem)
+                core_function_of(${procedure_name}_ core core_problem)
             endif()
 
             list(APPEND routine_ids ${id})
+            set(name "${procedure_name}")
             foreach(fact name kind result_type arguments block family public description
-                         argument_docs callers views core_function core_problem counts_comment
+                         argument_docs callers views core core_problem counts_comment
                          size_assignments sized_arrays refusals ambiguous_count needs_counts)
-                set(value "${${fact}}")
-                if(fact STREQUAL "name")
-                    set(value "${procedure_name}")
-                elseif(fact MATCHES "^core_")
-                    string(REPLACE "core_function" "core" fact "${fact}")
-                endif()
-                keep(${id}_${fact} "${value}")
+                keep(${id}_${fact} "${${fact}}")
             endforeach()
             set(procedure_name "")
         endif()

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The C++ signatures of the exported stubs, and the comparison of a Fortran
 # interface with the signature of the stub it declares.  Included by
-# routines.cmake, which reads the Fortran side.
+# routines_reader.cmake, which reads the Fortran side beside the signatures,
+# and by routines_checker.cmake, which compares them.
 #
 # An interface agrees with its stub (the Fortran name with one underscore
 # appended, as both compilers name an external procedure) when its dummies

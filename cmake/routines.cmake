@@ -35,9 +35,9 @@
 # is the example call that opens the family's section.  The stubs a program
 # calls are shown with the core function their C++ body calls.
 #
-# The stubs a program calls without an interface (the README's list of
-# unchecked stubs) have no Fortran declaration: their arguments come from
-# the C++ signatures of the stub layer.
+# The stubs a program calls without an interface (those of
+# bindings/f95/module/unchecked_stubs.txt) have no Fortran declaration:
+# their arguments come from the C++ signatures of the stub layer.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
@@ -51,6 +51,7 @@ else()
 endif()
 string(ASCII 31 semicolon)
 include(${CMAKE_CURRENT_LIST_DIR}/stub_signatures.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/unchecked_stubs.cmake)
 read_stub_signatures(${SOURCE_DIR})
 
 # The lines of a Fortran source, include lines replaced by the lines of the
@@ -578,23 +579,17 @@ function(read_routines path prefix)
     set(${prefix}_generics "${generics_text}" PARENT_SCOPE)
 endfunction()
 
-# The stubs on the README's list of unchecked stubs, each with the reason
-# the list gives and the arguments of its C++ signature.
+# The stubs on the list of unchecked stubs, each with the reason the list
+# gives and the arguments of its C++ signature.
 function(read_unchecked_stubs out)
-    file(READ "${SOURCE_DIR}/README.md" readme)
-    if(NOT readme MATCHES "<!-- unchecked stubs -->\n(.*)<!-- end of unchecked stubs -->")
-        message(FATAL_ERROR "README.md has no list of unchecked stubs")
-    endif()
-    string(REGEX MATCHALL "- [^\n]+" items "${CMAKE_MATCH_1}")
+    read_unchecked_stubs_list("${SOURCE_DIR}/bindings/f95/module/unchecked_stubs.txt")
     set(text "")
-    foreach(item IN LISTS items)
-        if(NOT item MATCHES "^- ([^:]+): (.+)$")
-            message(FATAL_ERROR "README.md: cannot read the unchecked stub line '${item}'")
-        endif()
-        set(reason "${CMAKE_MATCH_2}")
-        string(REGEX MATCHALL "`zv[a-z0-9_]+`" names "${CMAKE_MATCH_1}")
-        foreach(quoted IN LISTS names)
-            string(REPLACE "`" "" name "${quoted}")
+    foreach(group IN LISTS unchecked_stub_groups)
+        string(REPLACE "|" ";" fields "${group}")
+        list(GET fields 0 names)
+        list(GET fields 1 reason)
+        string(REPLACE " " ";" names "${names}")
+        foreach(name IN LISTS names)
             if(NOT "${name}_" IN_LIST stub_names)
                 message(FATAL_ERROR "no stub ${name}_ in bindings/f95/stub")
             endif()

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,9 +57,8 @@ struct Stub {
 
 inline void PrintTo(const Stub &s, std::ostream *out) { *out << s.stub; }
 
-// The names of a table, sorted, beside those of the stubs that source
-// defines but for the ones named in left_out: equal when the table has a
-// row for each of those stubs and no other.
+// Checks that a table has one row for each stub that source defines, but
+// for the ones named in left_out, and no other row.
 template <std::size_t N>
 void expect_covers(const Stub (&table)[N], const std::string &source,
                    const std::vector<std::string> &left_out = {}) {
@@ -69,7 +69,13 @@ void expect_covers(const Stub (&table)[N], const std::string &source,
             defined.emplace_back(entry.stub);
     std::sort(rows.begin(), rows.end());
     std::sort(defined.begin(), defined.end());
-    EXPECT_EQ(rows, defined) << "a row for each stub of " << source << ".cpp, and one only";
+    std::vector<std::string> without_row, extra_rows;
+    std::set_difference(defined.begin(), defined.end(), rows.begin(), rows.end(),
+                        std::back_inserter(without_row));
+    std::set_difference(rows.begin(), rows.end(), defined.begin(), defined.end(),
+                        std::back_inserter(extra_rows));
+    EXPECT_EQ(without_row, std::vector<std::string>{}) << "stubs of " << source << ".cpp without a row";
+    EXPECT_EQ(extra_rows, std::vector<std::string>{}) << "rows repeated or of no stub of " << source << ".cpp";
 }
 
 inline std::string stub_name(const testing::TestParamInfo<Stub> &param) { return param.param.stub; }

@@ -3,7 +3,7 @@
 # Reads what the routine reference is made from, once: the Fortran
 # declarations of the module procedures, of the stub interfaces and of
 # zvparseopts, the C++ signatures of the stubs and the core function each
-# calls, and the README's list of unchecked stubs.
+# calls, and the list of unchecked stubs (bindings/f95/module/unchecked_stubs.txt).
 #
 #   cmake -DSOURCE_DIR=<repository> -DOUTPUT=<file> -P routines_reader.cmake
 #
@@ -33,9 +33,9 @@
 # is the example call that opens the family's section.  The stubs a program
 # calls are shown with the core function their C++ body calls.
 #
-# The stubs a program calls without an interface (the README's list of
-# unchecked stubs) have no Fortran declaration: their arguments come from
-# the C++ signatures of the stub layer.
+# The stubs a program calls without an interface (those of
+# bindings/f95/module/unchecked_stubs.txt) have no Fortran declaration:
+# their arguments come from the C++ signatures of the stub layer.
 #
 # What it writes, for each source <prefix> (zevrix, zevrixp, parseopts,
 # checked, stubs):
@@ -62,6 +62,7 @@ endif()
 set(module_dir ${SOURCE_DIR}/bindings/f95/module)
 string(ASCII 31 semicolon)
 include(${CMAKE_CURRENT_LIST_DIR}/stub_signatures.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/unchecked_stubs.cmake)
 read_stub_signatures(${SOURCE_DIR})
 set_property(GLOBAL PROPERTY zevrix_routines_read "")
 
@@ -424,30 +425,22 @@ function(read_routines path prefix)
     set_property(GLOBAL PROPERTY zevrix_${prefix}_interface_names "${interface_names}")
 endfunction()
 
-# The stubs on the README's list of unchecked stubs, each with the reason
+# The stubs on the list of unchecked stubs, each with the reason
 # the list gives and the core function it reaches.
 function(read_unchecked_stubs)
-    file(READ "${SOURCE_DIR}/README.md" readme)
-    if(NOT readme MATCHES "<!-- unchecked stubs -->\n(.*)<!-- end of unchecked stubs -->")
-        message(FATAL_ERROR "README.md has no list of unchecked stubs")
-    endif()
-    string(REGEX MATCHALL "- [^\n]+" items "${CMAKE_MATCH_1}")
-    set(unchecked "")
-    foreach(item IN LISTS items)
-        if(NOT item MATCHES "^- ([^:]+): (.+)$")
-            message(FATAL_ERROR "README.md: cannot read the unchecked stub line '${item}'")
-        endif()
-        set(reason "${CMAKE_MATCH_2}")
-        string(REGEX MATCHALL "`zv[a-z0-9_]+`" names "${CMAKE_MATCH_1}")
-        foreach(quoted IN LISTS names)
-            string(REPLACE "`" "" name "${quoted}")
-            list(APPEND unchecked ${name})
+    read_unchecked_stubs_list("${SOURCE_DIR}/bindings/f95/module/unchecked_stubs.txt")
+    foreach(group IN LISTS unchecked_stub_groups)
+        string(REPLACE "|" ";" fields "${group}")
+        list(GET fields 0 names)
+        list(GET fields 1 reason)
+        string(REPLACE " " ";" names "${names}")
+        foreach(name IN LISTS names)
             keep(unchecked_reason_${name} "${reason}")
             core_function_of(${name}_ core_function ignored)
             keep(unchecked_core_${name} "${core_function}")
         endforeach()
     endforeach()
-    keep(unchecked_stubs "${unchecked}")
+    keep(unchecked_stubs "${unchecked_stubs}")
 endfunction()
 
 # The C++ stubs, where the stubs a program calls show the core function they reach.

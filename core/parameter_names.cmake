@@ -12,6 +12,7 @@
 # whenever core.h changes, and puts it on <target>'s include path: every
 # build of the stand-in's recorder makes the file the same way.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/core_declarations.cmake)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     function(zevrix_parameter_names target header)
@@ -21,6 +22,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DOUTPUT=${output}
                 -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
             DEPENDS ${header} ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+                ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../cmake/core_declarations.cmake
             COMMENT "Reading the parameter names of core.h"
             VERBATIM)
         target_sources(${target} PRIVATE ${output})
@@ -29,40 +31,15 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     return()
 endif()
 
-file(READ "${HEADER}" text)
-# Comments, preprocessor lines and the record types say nothing of functions.
-string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
-string(REGEX REPLACE "#[^\n]*" "" text "${text}")
-string(REGEX REPLACE "typedef struct {[^}]*}[^;]*;" "" text "${text}")
-string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
-string(REPLACE "extern \"C\" {" "" text "${text}")
-string(REPLACE ";" "\n" text "${text}")
-string(REGEX MATCHALL "[^\n]+" declarations "${text}")
-
+read_core_declarations("${HEADER}")
 set(lines "")
-set(count 0)
-foreach(declaration IN LISTS declarations)
-    if(declaration MATCHES "typedef" OR NOT declaration MATCHES "([A-Za-z_][A-Za-z_0-9]*) *\\(([^()]*)\\) *$")
-        continue()
-    endif()
-    set(function "${CMAKE_MATCH_1}")
-    string(STRIP "${CMAKE_MATCH_2}" parameter_list)
+foreach(function IN LISTS core_functions)
     set(names "")
-    if(NOT parameter_list STREQUAL "void")
-        string(REPLACE "," ";" parameters "${parameter_list}")
-        foreach(parameter IN LISTS parameters)
-            if(NOT parameter MATCHES "([A-Za-z_][A-Za-z_0-9]*) *$")
-                message(FATAL_ERROR "${HEADER}: ${function}: a parameter without a name: ${parameter}")
-            endif()
-            list(APPEND names "\"${CMAKE_MATCH_1}\"")
-        endforeach()
-    endif()
+    foreach(name IN LISTS core_parameter_names_${function})
+        list(APPEND names "\"${name}\"")
+    endforeach()
     list(JOIN names ", " joined)
     string(APPEND lines "{\"${function}\", {${joined}}},\n")
-    math(EXPR count "${count} + 1")
 endforeach()
-if(count EQUAL 0)
-    message(FATAL_ERROR "${HEADER}: no function declarations found")
-endif()
 
 file(WRITE "${OUTPUT}" "// Written by core/parameter_names.cmake from core.h.\n${lines}")

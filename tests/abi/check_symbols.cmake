@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 # SPDX-License-Identifier: MIT
-# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt -DCOUNT=n -DIMPORTS=list.txt [-DNM=nm]
-#              -P check_symbols.cmake
+# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt [-DCOUNT=n] -DIMPORTS=list.txt
+#              [-DONLY=regex] [-DNM=nm] -P check_symbols.cmake
 # EXPORTS lists every symbol the library must export, no more and no fewer,
-# COUNT of them;
-# IMPORTS lists the zv names it may import.  NM reads the library (the
-# host's nm when not given).
+# COUNT of them when COUNT is given; with ONLY, of the exported symbols only
+# those it matches.  IMPORTS lists the zv names it may import.  NM reads the
+# library (the host's nm when not given).
 cmake_minimum_required(VERSION 3.25)
 if(NOT NM)
     find_program(NM nm REQUIRED)
@@ -38,6 +38,9 @@ endfunction()
 dynamic_symbols(--defined-only exported)
 # AddressSanitizer adds an indicator symbol beside every global it guards.
 list(FILTER exported EXCLUDE REGEX "^__odr_asan")
+if(ONLY)
+    list(FILTER exported INCLUDE REGEX "${ONLY}")
+endif()
 read_list(${EXPORTS} expected)
 
 set(failures)
@@ -62,7 +65,7 @@ foreach(name IN LISTS imported)
 endforeach()
 
 list(LENGTH expected expected_count)
-if(NOT expected_count EQUAL COUNT)
+if(COUNT AND NOT expected_count EQUAL COUNT)
     list(APPEND failures "${EXPORTS} lists ${expected_count} names, not ${COUNT}")
 endif()
 if(failures)

@@ -1,28 +1,34 @@
 # SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 # SPDX-License-Identifier: MIT
 # Every exported stub a program may call has an explicit interface in the
-# checked module and a row in the call table, or is on the README's list of
-# stubs left unchecked.  The stub names come from the ABI list, the README
-# lists Fortran names (the stub's without its underscore); a program that
-# takes each of the others by name from the checked module must compile.
-# The twins with two trailing underscores are the same stubs under the name
-# GNU Fortran gives them with -fsecond-underscore: the interface of the
-# single name covers them.
+# checked module and a row in the call table, or is on the list of stubs
+# left unchecked (UNCHECKED), which the README gives word for word.  The
+# stub names come from the ABI list, the unchecked list has Fortran names
+# (the stub's without its underscore); a program that takes each of the
+# others by name from the checked module must compile.  The twins with two
+# trailing underscores are the same stubs under the name GNU Fortran gives
+# them with -fsecond-underscore: the interface of the single name covers
+# them.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/unchecked_stubs.cmake)
 file(STRINGS ${EXPORTS} exports REGEX "^[^#]")
-file(READ ${README} readme)
-string(REGEX MATCH "<!-- unchecked stubs -->(.*)<!-- end of unchecked stubs -->" section "${readme}")
-if(NOT section)
-    message(FATAL_ERROR "${README} has no list of unchecked stubs")
-endif()
-string(REGEX MATCHALL "`zv[a-z0-9_]+`" unchecked "${CMAKE_MATCH_1}")
-string(REPLACE "`" "" unchecked "${unchecked}")
-
+read_unchecked_stubs_list(${UNCHECKED})
+set(unchecked ${unchecked_stubs})
 foreach(name IN LISTS unchecked)
     if(NOT "${name}_" IN_LIST exports)
-        message(FATAL_ERROR "${name}, on the README's list of unchecked stubs, is no exported stub")
+        message(FATAL_ERROR "${name}, on ${UNCHECKED}, is no exported stub")
     endif()
 endforeach()
+
+file(READ ${README} readme)
+if(NOT readme MATCHES "<!-- unchecked stubs -->\n(.*)<!-- end of unchecked stubs -->")
+    message(FATAL_ERROR "${README} has no list of unchecked stubs")
+endif()
+unchecked_stubs_markdown(expected_section)
+if(NOT CMAKE_MATCH_1 STREQUAL expected_section)
+    message(FATAL_ERROR "${README}'s list of unchecked stubs is not ${UNCHECKED}'s; it should read\n"
+                        "${expected_section}")
+endif()
 # The stubs of the call table's rows: the first name a row's statement calls.
 file(STRINGS ${CALL_TABLE} rows REGEX "^[^#]")
 set(called "")

@@ -3,15 +3,20 @@
 // Table tests of stubs that pass each argument in one of a few ways, named
 // by letters: I an integer and R a real read and passed by value, A an
 // address passed on unchanged, T the address of NUL-terminated text passed
-// on, O the address of a 320-byte buffer the core writes text into.
+// on, O the address of a 320-byte buffer the core writes text into.  The
+// build reads each stub's letters from its signature (stub_letters.inc,
+// written by cmake/stub_letters.cmake), so a table names only the core
+// function and, where it differs, what that function receives.
 #ifndef ZEVRIX_TESTS_STUB_LETTER_TABLE_H
 #define ZEVRIX_TESTS_STUB_LETTER_TABLE_H
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,20 +26,57 @@
 
 namespace letters {
 
-// One stub: how it takes its arguments and the core function it calls.
-// received lists what the core gets, when that is not one value per stub
-// argument as the letters say: c the byte at the next argument's address as
-// a character, N a null address, 0 a zero integer.
+// Every exported stub: its letters, or nullptr when it takes a procedure
+// or a length, which no letter names; and the file that defines it, its
+// name without the extension.
+struct StubSignature {
+    const char *stub;
+    const char *letters;
+    const char *source;
+};
+
+inline constexpr StubSignature stub_signatures[] = {
+#include "stub_letters.inc"
+};
+
+inline const char *letters_of(const std::string &stub) {
+    for (const StubSignature &entry : stub_signatures)
+        if (stub == entry.stub) return entry.letters;
+    return nullptr;
+}
+
+// One stub and the core function it calls.  received lists what the core
+// gets, when that is not one value per stub argument as the letters say: c
+// the byte at the next argument's address as a character, N a null address,
+// 0 a zero integer.
 struct Stub {
     const char *stub;
-    const char *args;
     const char *core;
     const char *received = nullptr;
-
-    std::string expected() const { return received != nullptr ? received : args; }
 };
 
 inline void PrintTo(const Stub &s, std::ostream *out) { *out << s.stub; }
+
+// Checks that a table has one row for each stub that source defines, but
+// for the ones named in left_out, and no other row.
+template <std::size_t N>
+void expect_covers(const Stub (&table)[N], const std::string &source,
+                   const std::vector<std::string> &left_out = {}) {
+    std::vector<std::string> rows, defined;
+    for (const Stub &s : table) rows.emplace_back(s.stub);
+    for (const StubSignature &entry : stub_signatures)
+        if (source == entry.source && std::find(left_out.begin(), left_out.end(), entry.stub) == left_out.end())
+            defined.emplace_back(entry.stub);
+    std::sort(rows.begin(), rows.end());
+    std::sort(defined.begin(), defined.end());
+    std::vector<std::string> without_row, extra_rows;
+    std::set_difference(defined.begin(), defined.end(), rows.begin(), rows.end(),
+                        std::back_inserter(without_row));
+    std::set_difference(rows.begin(), rows.end(), defined.begin(), defined.end(),
+                        std::back_inserter(extra_rows));
+    EXPECT_EQ(without_row, std::vector<std::string>{}) << "stubs of " << source << ".cpp without a row";
+    EXPECT_EQ(extra_rows, std::vector<std::string>{}) << "rows repeated or of no stub of " << source << ".cpp";
+}
 
 inline std::string stub_name(const testing::TestParamInfo<Stub> &param) { return param.param.stub; }
 
@@ -86,8 +128,10 @@ struct Arguments {
 // reached its core function, with every value or address in order.  An O
 // buffer must afterwards hold written_text, what the core was told to write.
 inline void expect_forwarded(const Stub &s, const std::string &written_text = std::string()) {
-    const std::string letters = s.args;
-    const std::string received = s.expected();
+    const char *signature = letters_of(s.stub);
+    ASSERT_NE(signature, nullptr) << s.stub << " takes arguments that no letter names";
+    const std::string letters = signature;
+    const std::string received = s.received != nullptr ? s.received : letters;
     Arguments a(letters);
 
     stubcall::call(s.stub, a.addresses);

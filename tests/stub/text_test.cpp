@@ -24,33 +24,33 @@ namespace {
 
 using zvcore::Value;
 
-// The text stubs but the option parser; letters as in letter_table.h.  The
-// map stubs' first core argument is the map form, null while the map-form
-// slot is empty, as it is in these tests.
+// The text stubs but the option parser, their letters read from their
+// signatures (letter_table.h).  The map stubs' first core argument is the
+// map form, null while the map-form slot is empty, as it is in these tests.
 const letters::Stub text_stubs[] = {
-    {"zvabort7_", "T", "zvabort"},
-    {"zvsdev7_", "T", "c_zvsdev"},
-    {"zvsfnam7_", "T", "c_zvsfnam"},
-    {"zvspal07_", "T", "c_zvspal0"},
-    {"zvtimefmt7_", "T", "c_zvtimefmt"},
-    {"zvgdev7_", "O", "c_zvgdev"},
-    {"zvgfnam7_", "O", "c_zvgfnam"},
-    {"zvgver7_", "O", "c_zvgver"},
-    {"zvsetopt7_", "TT", "c_zvsetopt"},
-    {"zvspal17_", "TI", "c_zvspal1"},
-    {"zvstart7_", "TII", "c_zvstart"},
-    {"zvlab7_", "TTT", "c_zvlab"},
-    {"zvstring7_", "IAAT", "c_zvstring"},
-    {"zvstring37_", "IAAAT", "c_zvstring3"},
-    {"zvmtex7_", "TRRRT", "c_zvmtex"},
-    {"zvmtex37_", "TRRRT", "c_zvmtex3"},
-    {"zvbox7_", "TRITRI", "c_zvbox"},
-    {"zvptex7_", "RRRRRT", "c_zvptex"},
-    {"zvaxes7_", "RRTRITRI", "c_zvaxes"},
-    {"zvptex37_", "RRRRRRRRRRT", "c_zvptex3"},
-    {"zvbox37_", "TTRITTRITTRI", "c_zvbox3"},
-    {"zvmap7_", "TRRRR", "c_zvmap", "NTRRRR"},
-    {"zvmeridians7_", "RRRRRR", "c_zvmeridians", "NRRRRRR"},
+    {"zvabort7_", "zvabort"},
+    {"zvsdev7_", "c_zvsdev"},
+    {"zvsfnam7_", "c_zvsfnam"},
+    {"zvspal07_", "c_zvspal0"},
+    {"zvtimefmt7_", "c_zvtimefmt"},
+    {"zvgdev7_", "c_zvgdev"},
+    {"zvgfnam7_", "c_zvgfnam"},
+    {"zvgver7_", "c_zvgver"},
+    {"zvsetopt7_", "c_zvsetopt"},
+    {"zvspal17_", "c_zvspal1"},
+    {"zvstart7_", "c_zvstart"},
+    {"zvlab7_", "c_zvlab"},
+    {"zvstring7_", "c_zvstring"},
+    {"zvstring37_", "c_zvstring3"},
+    {"zvmtex7_", "c_zvmtex"},
+    {"zvmtex37_", "c_zvmtex3"},
+    {"zvbox7_", "c_zvbox"},
+    {"zvptex7_", "c_zvptex"},
+    {"zvaxes7_", "c_zvaxes"},
+    {"zvptex37_", "c_zvptex3"},
+    {"zvbox37_", "c_zvbox3"},
+    {"zvmap7_", "c_zvmap", "NTRRRR"},
+    {"zvmeridians7_", "c_zvmeridians", "NRRRRRR"},
 };
 
 std::string written_by(const std::string &core) { return "written by " + core; }
@@ -71,11 +71,7 @@ TEST_P(TextStub, ReachesItsCoreFunctionWithEachArgumentInOrder) {
 INSTANTIATE_TEST_SUITE_P(AllTextStubs, TextStub, testing::ValuesIn(text_stubs), letters::stub_name);
 
 TEST(TextStubTable, CoversEveryTextStubButTheOptionParserOnce) {
-    std::vector<std::string> names;
-    for (const letters::Stub &t : text_stubs) names.emplace_back(t.stub);
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
-    EXPECT_EQ(names.size(), 23u);
+    letters::expect_covers(text_stubs, "text", {"zvparseopts7_"});
 }
 
 TEST(TextGetters, TakeTheBufferLengthByValueAndWriteOnlyTheCoresText) {

@@ -4,7 +4,7 @@
 // hands the core a matrix or lets it fill one (shade, image, surface and
 // gridding stubs alike).  Each matrix comes from zvAlloc2dGrid; once the
 // core has not provided one, no further one is asked for, and the stub is
-// refused (zvrefuse) with the reason "out of memory".  The matrices made
+// refused (zvrefuse) with the reason zvreason_out_of_memory.  The matrices made
 // are released, each with its own extents, in the order they were made,
 // when the call is over.
 #ifndef ZEVRIX_STUB_CALL_MATRICES_H
@@ -20,10 +20,8 @@ namespace zvmatrix {
 
 class CallMatrices {
 public:
-    // stub (the stub's __func__) is refused with reason when a matrix is not
-    // provided.
-    explicit CallMatrices(const char *stub, const char *reason = "out of memory")
-        : stub_(stub), reason_(reason) {}
+    // stub (the stub's __func__) is refused when a matrix is not provided.
+    explicit CallMatrices(const char *stub) : stub_(stub) {}
 
     ~CallMatrices() {
         for (std::size_t k = 0; k < count_; ++k) {
@@ -51,7 +49,7 @@ public:
     // True when every matrix asked for was provided.  Otherwise the failure
     // is reported, and the core must not be called.
     bool provided_or_reported() const {
-        if (!provided_) zvrefuse(stub_, reason_);
+        if (!provided_) zvrefuse(stub_, zvreason_out_of_memory);
         return provided_;
     }
 
@@ -69,7 +67,6 @@ private:
     }
 
     const char *stub_;
-    const char *reason_;
     Made made_[3] = {};  // no stub hands the core more than three
     std::size_t count_ = 0;
     bool provided_ = true;

@@ -13,6 +13,10 @@
 // Fortran programs and the module library call.
 #define ZV_EXPORT extern "C" __attribute__((visibility("default")))
 
+// The reason of a refusal that more than one stub gives: an allocation of
+// the binding's own failed.
+inline constexpr char zvreason_out_of_memory[] = "out of memory";
+
 // Refuses a call: hands the core "procedure: reason" through zvabort, the
 // procedure named as a Fortran program calls it, that is without the
 // trailing underscores of its symbol (pass __func__ of the stub:

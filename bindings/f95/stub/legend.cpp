@@ -154,7 +154,7 @@ ZV_EXPORT void zvlegend07_cnv_text_(const int *id, const int *n, const char *tex
     TextArray converted;
     if (!convert(text, size_of(*n), length, converted)) {
         if (known_slot) release(text_slots[slot - 1]);
-        zvrefuse(__func__, "out of memory");
+        zvrefuse(__func__, zvreason_out_of_memory);
         return;
     }
     if (!known_slot) {
@@ -205,7 +205,7 @@ ZV_EXPORT void zvcolorbar07_(double *width, double *height, const int *option,
     const ConsumedSlots texts(3, 4);
     if (!texts.filled(__func__)) return;
     if (!groups.fill(*naxes, nvalues, values)) {
-        zvrefuse(__func__, "out of memory");
+        zvrefuse(__func__, zvreason_out_of_memory);
         return;
     }
     c_zvcolorbar(width, height, *option, *position, *x, *y, *x_length, *y_length, *bg_colour,

@@ -20,16 +20,11 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# A Flang build's module library and pkg-config file have names of their
-# own; GNU Fortran's module files go to include/zevrix/f95, Flang's to a
-# directory of their own below it, as in the build tree.
-if(CMAKE_Fortran_COMPILER_ID STREQUAL "LLVMFlang")
-    set(zevrix_fortran_suffix -flang)
-else()
-    set(zevrix_fortran_suffix "")
-endif()
-set_target_properties(zevrixf95d PROPERTIES OUTPUT_NAME zevrixf95d${zevrix_fortran_suffix})
-set(ZEVRIX_PKGCONFIG_NAME zevrix-f95${zevrix_fortran_suffix})
+# The module library, its pkg-config file and its module folder are named
+# after the Fortran compiler's identity (cmake/fortran_compiler.cmake): GNU
+# Fortran's module files go to include/zevrix/f95, Flang's to a directory of
+# their own below it, as in the build tree.
+set_target_properties(zevrixf95d PROPERTIES OUTPUT_NAME zevrixf95d${ZEVRIX_FORTRAN_SUFFIX})
 # A distribution has a folder of its own for each compiler's module files.
 # (A string: CMake would make a relative path absolute, below the folder
 # cmake runs in.)
@@ -64,7 +59,7 @@ if(ZEVRIX_BUILD_STATIC)
     set_target_properties(zevrixf95cd_static PROPERTIES
         OUTPUT_NAME zevrixf95cd EXPORT_NAME f95_stubs_static)
     set_target_properties(zevrixf95d_static PROPERTIES
-        OUTPUT_NAME zevrixf95d${zevrix_fortran_suffix} EXPORT_NAME f95_static)
+        OUTPUT_NAME zevrixf95d${ZEVRIX_FORTRAN_SUFFIX} EXPORT_NAME f95_static)
     target_link_libraries(zevrixf95cd_static PRIVATE ${ZEVRIX_CXX_RUNTIME})
 endif()
 set_target_properties(zevrixf95cd PROPERTIES EXPORT_NAME f95_stubs)
@@ -120,7 +115,7 @@ install(TARGETS zevrixf95cd ${zevrix_stubs_static} EXPORT zevrix-f95-stubs
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 install(TARGETS zevrixf95d ${zevrix_module_static}
-    EXPORT zevrix-f95-${CMAKE_Fortran_COMPILER_ID}
+    EXPORT ${ZEVRIX_FORTRAN_EXPORT}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 install(DIRECTORY ${ZEVRIX_MODULE_DIRECTORY}/ DESTINATION ${ZEVRIX_INSTALL_MODULEDIR}
@@ -140,21 +135,21 @@ install(FILES ${PROJECT_BINARY_DIR}/doc/routines.md ${PROJECT_SOURCE_DIR}/core/D
 # library's targets.  The configuration file picks the consumer's compiler.
 install(EXPORT zevrix-f95-stubs NAMESPACE zevrix:: DESTINATION ${ZEVRIX_INSTALL_CMAKEDIR}
     FILE zevrix-f95-stubs-targets.cmake COMPONENT Development)
-install(EXPORT zevrix-f95-${CMAKE_Fortran_COMPILER_ID} NAMESPACE zevrix::
+install(EXPORT ${ZEVRIX_FORTRAN_EXPORT} NAMESPACE zevrix::
     DESTINATION ${ZEVRIX_INSTALL_CMAKEDIR}
-    FILE zevrix-f95-${CMAKE_Fortran_COMPILER_ID}-targets.cmake COMPONENT Development)
+    FILE ${ZEVRIX_FORTRAN_EXPORT}-targets.cmake COMPONENT Development)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/zevrix-f95-config.cmake.in
     ${PROJECT_BINARY_DIR}/zevrix-f95-config.cmake
     INSTALL_DESTINATION ${ZEVRIX_INSTALL_CMAKEDIR} NO_CHECK_REQUIRED_COMPONENTS_MACRO)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/zevrix-f95-compiler.cmake.in
-    ${PROJECT_BINARY_DIR}/zevrix-f95-${CMAKE_Fortran_COMPILER_ID}-compiler.cmake
+    ${PROJECT_BINARY_DIR}/${ZEVRIX_FORTRAN_EXPORT}-compiler.cmake
     INSTALL_DESTINATION ${ZEVRIX_INSTALL_CMAKEDIR}
     PATH_VARS ZEVRIX_INSTALL_MODULEDIR NO_SET_AND_CHECK_MACRO NO_CHECK_REQUIRED_COMPONENTS_MACRO)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/zevrix-f95-config-version.cmake
     COMPATIBILITY ${zevrix_package_compatibility})
 install(FILES ${PROJECT_BINARY_DIR}/zevrix-f95-config.cmake
               ${PROJECT_BINARY_DIR}/zevrix-f95-config-version.cmake
-              ${PROJECT_BINARY_DIR}/zevrix-f95-${CMAKE_Fortran_COMPILER_ID}-compiler.cmake
+              ${PROJECT_BINARY_DIR}/${ZEVRIX_FORTRAN_EXPORT}-compiler.cmake
     DESTINATION ${ZEVRIX_INSTALL_CMAKEDIR} COMPONENT Development)
 
 # The pkg-config file.  What a static link needs beyond the binding's own
@@ -229,13 +224,13 @@ string(CONCAT zevrix_install_pkgconfig_file
 install(CODE "${zevrix_install_pkgconfig_file}" COMPONENT Development)
 
 # Each installation leaves in the prefix the list of the files it
-# installed, named after the compiler and the component: uninstalling one
+# installed, named after the compiler's identity and the component: uninstalling one
 # build removes a file that another build installed too (a GNU and a Flang
 # build share the stub library, the stand-in and the package configuration)
 # only when the last of them goes.
 set(ZEVRIX_INSTALLED_LISTS_DIR ${CMAKE_INSTALL_DATADIR}/zevrix-f95)
 string(CONCAT zevrix_write_installed_list
-    "set(zevrix_build \"${CMAKE_Fortran_COMPILER_ID}\")\n"
+    "set(zevrix_build \"${ZEVRIX_FORTRAN_IDENTITY}\")\n"
     "set(zevrix_lists_dir \"${ZEVRIX_INSTALLED_LISTS_DIR}\")\n"
     [[
     if(CMAKE_INSTALL_COMPONENT)

@@ -36,7 +36,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
 
-set(zevrix_package_suffix "${zevrix_fortran_suffix}")
+set(zevrix_package_suffix "${ZEVRIX_FORTRAN_SUFFIX}")
 set(zevrix_runtime_package libzevrix-f95${zevrix_package_suffix}-${ZEVRIX_SOVERSION})
 set(zevrix_core_package zevrix-stand-in-core-${ZEVRIX_SOVERSION})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${zevrix_runtime_package})
@@ -45,7 +45,7 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package-control/triggers CONTENT "activate-noawait ldconfig\n")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/package-control/triggers)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "${PROJECT_DESCRIPTION}: shared libraries
- libzevrixf95d${zevrix_fortran_suffix}, the Fortran modules built by
+ libzevrixf95d${ZEVRIX_FORTRAN_SUFFIX}, the Fortran modules built by
  ${CMAKE_Fortran_COMPILER_ID} ${CMAKE_Fortran_COMPILER_VERSION}, and libzevrixf95cd, the stubs
  through which they call the core plotting library libzevrixd.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME zevrix-f95${zevrix_package_suffix}-dev)
@@ -108,9 +108,13 @@ add_custom_target(zevrix_package_docs ALL DEPENDS ${zevrix_package_docs}/changel
 set(CPACK_ZEVRIX_PACKAGE_DOCS ${zevrix_package_docs}/copyright ${zevrix_package_docs}/changelog.gz)
 set(CPACK_ZEVRIX_INSTALLED_LISTS_DIR ${ZEVRIX_INSTALLED_LISTS_DIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packaging_staging.cmake)
-set(CPACK_ZEVRIX_MODULE_FILE ${ZEVRIX_MODULE_DIRECTORY}/zevrix.mod)
-string(REGEX MATCH "^[0-9]+" zevrix_fortran_major "${CMAKE_Fortran_COMPILER_VERSION}")
-set(CPACK_ZEVRIX_FORTRAN_PACKAGE gfortran-${zevrix_fortran_major})
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/packaging_project.cmake)
+# A development package of GNU Fortran's module files depends on a compiler
+# that reads their format: the one that wrote them, or any that provides
+# Debian's gfortran-mod-<format>.
+if(ZEVRIX_FORTRAN_COMPILER STREQUAL "GNU")
+    string(REGEX MATCH "^[0-9]+" zevrix_fortran_major "${CMAKE_Fortran_COMPILER_VERSION}")
+    string(APPEND CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
+           ", gfortran-${zevrix_fortran_major} | gfortran-mod-${ZEVRIX_FORTRAN_MODULE_FORMAT}")
+endif()
 
 include(CPack)

@@ -6,8 +6,8 @@
 # The components: Runtime holds exactly the binding's shared libraries,
 # StandInCore exactly the stand-in core, Development the rest, and together
 # they are the whole installation, whose links to documents all lead to
-# installed files.  The uninstall target then removes every file that the
-# whole installation and each component's installed.
+# installed files.  Uninstalling then removes every file that the whole
+# installation and each component's installed.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_steps.cmake)
 
@@ -22,7 +22,7 @@ endfunction()
 
 # Each component's files are exactly the expected ones (regular expressions).
 function(check_component component)
-    install_into(${WORK_DIR}/${component} --component ${component})
+    install_into(${WORK_DIR}/${component} COMPONENT ${component})
     installed_files(${WORK_DIR}/${component})
     set(${component}_files "${files}" PARENT_SCOPE)
     foreach(pattern IN LISTS ARGN)
@@ -74,7 +74,7 @@ foreach(document IN LISTS files)
     endif()
 endforeach()
 
-run(${CMAKE_COMMAND} --build ${BUILD_DIR} --target uninstall)
+uninstall_installed()
 foreach(root IN ITEMS prefix Runtime StandInCore Development)
     file(GLOB_RECURSE left LIST_DIRECTORIES FALSE ${WORK_DIR}/${root}/*)
     if(left)

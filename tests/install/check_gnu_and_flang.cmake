@@ -84,7 +84,7 @@ foreach(program IN ITEMS gnu_cmake_consumer_alone/consumer gnu_pkg_config_consum
                          gnu_cmake_consumer/consumer gnu_pkg_config_consumer)
     run_in_empty_environment(${WORK_DIR}/${program})
 endforeach()
-run(${CMAKE_COMMAND} --build ${BUILD_DIR} --target uninstall)
+uninstall_installed()
 file(GLOB_RECURSE left LIST_DIRECTORIES FALSE ${prefix}/*)
 if(left)
     message(FATAL_ERROR "uninstalling both builds left [${left}]")

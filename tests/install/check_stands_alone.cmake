@@ -8,34 +8,14 @@
 # files uncompressed), and the stand-in core lies in a directory of its own.
 # The consumer program is built against both, by a CMake project with
 # find_package and by the compiler alone with the flags pkg-config gives.
-# Then the build's library directory is renamed and every consumer runs in
-# an empty environment; the prefix is moved, and consumers built from its
-# new place run too.
+# Every consumer runs in an empty environment and the loader takes none of
+# its libraries from the build tree; the prefix is moved, and consumers
+# built from its new place run too.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_steps.cmake)
 set(prefix ${WORK_DIR}/prefix)
 set(stage ${WORK_DIR}/stage)
 set(moved ${WORK_DIR}/moved)
-
-# The second half runs in a process of its own, while the build's library
-# directory is away (see the end of this file).
-if(PHASE STREQUAL "without_build_lib")
-    run_in_empty_environment(${WORK_DIR}/cmake_consumer/consumer)
-    run_in_empty_environment(${WORK_DIR}/pkg_config_consumer)
-    run_in_empty_environment(${WORK_DIR}/staged_cmake_consumer/consumer)
-    # /usr/lib is searched by the loader: the staged pkg-config file adds no
-    # run path, so this program finds the staged libraries only as the
-    # installed /usr/lib would be found.
-    run_in_empty_environment(${WORK_DIR}/staged_pkg_config_consumer
-                             LD_LIBRARY_PATH=${stage}/usr/${LIBDIR})
-    file(RENAME ${prefix} ${moved})
-    build_cmake_consumer(${moved} ${WORK_DIR}/moved_cmake_consumer)
-    run_in_empty_environment(${WORK_DIR}/moved_cmake_consumer/consumer)
-    build_pkg_config_consumer(${moved}/${LIBDIR}/pkgconfig ${PKG_CONFIG_NAME}
-                              ${WORK_DIR}/moved_pkg_config_consumer)
-    run_in_empty_environment(${WORK_DIR}/moved_pkg_config_consumer)
-    return()
-endif()
 
 # Checks the installation below root: the stand-in core in its own
 # directory, the run path of every shared library, and no build tree path
@@ -88,9 +68,24 @@ function(check_installed_tree root)
     endforeach()
 endfunction()
 
+# Runs the program as run_in_empty_environment does (further arguments are
+# NAME=VALUE), after asking the loader, in the same environment, which
+# libraries it loads: none may come from the build's library directory
+# (the prefixes of the check lie elsewhere in the build tree), and none may
+# be missing.
+function(run_without_build_tree program)
+    run(env -i LD_TRACE_LOADED_OBJECTS=1 ${ARGN} ${EMULATOR} ${program})
+    string(FIND "${last_output}" "${BUILD_DIR}/lib/" position)
+    if(NOT position EQUAL -1 OR last_output MATCHES "not found")
+        message(FATAL_ERROR "${program} loads libraries from the build's ${BUILD_DIR}/lib, "
+                            "or finds some nowhere:\n${last_output}")
+    endif()
+    run_in_empty_environment(${program} ${ARGN})
+endfunction()
+
 file(REMOVE_RECURSE ${WORK_DIR})
 install_into(${prefix})
-run(env DESTDIR=${stage} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr)
+install_into(/usr DESTDIR ${stage})
 check_installed_tree(${prefix})
 check_installed_tree(${stage}/usr)
 
@@ -99,6 +94,9 @@ if(NOT last_output MATCHES "module files written by ([^\n]*[^ \n]) *\n")
     message(FATAL_ERROR "the consumer did not report the package's compiler:\n${last_output}")
 endif()
 set(cmake_record "${CMAKE_MATCH_1}")
+if(NOT last_output MATCHES "their module format [0-9]+\n")
+    message(FATAL_ERROR "the consumer did not report the module files' format:\n${last_output}")
+endif()
 build_pkg_config_consumer(${prefix}/${LIBDIR}/pkgconfig ${PKG_CONFIG_NAME}
                           ${WORK_DIR}/pkg_config_consumer)
 build_cmake_consumer(${stage}/usr ${WORK_DIR}/staged_cmake_consumer)
@@ -125,22 +123,21 @@ if(NOT cmake_record STREQUAL pkg_config_record)
                         "the pkg-config file [${pkg_config_record}]")
 endif()
 
-# The build's own libraries out of reach: the consumers find only what was
-# installed.  The library directory is put back whatever the outcome.
-set(build_lib ${BUILD_DIR}/lib)
-set(build_lib_away ${BUILD_DIR}/lib.away-for-install-check)
-file(RENAME ${build_lib} ${build_lib_away})
-execute_process(COMMAND ${CMAKE_COMMAND} -DPHASE=without_build_lib -DBUILD_DIR=${BUILD_DIR}
-                        -DWORK_DIR=${WORK_DIR} -DSOURCE_DIR=${SOURCE_DIR}
-                        -DGENERATOR=${GENERATOR} -DFortran_COMPILER=${Fortran_COMPILER}
-                        -DPKG_CONFIG=${PKG_CONFIG} -DLIBDIR=${LIBDIR}
-                        -DPKG_CONFIG_NAME=${PKG_CONFIG_NAME} "-DEMULATOR=${EMULATOR}"
-                        -P ${CMAKE_CURRENT_LIST_FILE}
-                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-file(RENAME ${build_lib_away} ${build_lib})
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "with the build's library directory renamed:\n${output}")
-endif()
+# Every consumer runs in an empty environment and loads nothing from the
+# build tree.
+run_without_build_tree(${WORK_DIR}/cmake_consumer/consumer)
+run_without_build_tree(${WORK_DIR}/pkg_config_consumer)
+run_without_build_tree(${WORK_DIR}/staged_cmake_consumer/consumer)
+# /usr/lib is searched by the loader: the staged pkg-config file adds no
+# run path, so this program finds the staged libraries only as the
+# installed /usr/lib would be found.
+run_without_build_tree(${WORK_DIR}/staged_pkg_config_consumer LD_LIBRARY_PATH=${stage}/usr/${LIBDIR})
+file(RENAME ${prefix} ${moved})
+build_cmake_consumer(${moved} ${WORK_DIR}/moved_cmake_consumer)
+run_without_build_tree(${WORK_DIR}/moved_cmake_consumer/consumer)
+build_pkg_config_consumer(${moved}/${LIBDIR}/pkgconfig ${PKG_CONFIG_NAME}
+                          ${WORK_DIR}/moved_pkg_config_consumer)
+run_without_build_tree(${WORK_DIR}/moved_pkg_config_consumer)
 message(STATUS "installed and staged without the build tree; consumers built by find_package "
-               "and by pkg-config ran in an empty environment without the build's libraries, "
-               "also from a moved prefix")
+               "and by pkg-config ran in an empty environment, loading nothing from the build "
+               "tree, also from a moved prefix")

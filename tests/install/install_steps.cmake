@@ -22,11 +22,44 @@ function(run)
     set(last_output "${output}" PARENT_SCOPE)
 endfunction()
 
-# Installs the build tree BUILD_DIR into a fresh prefix_directory; further
-# arguments go to cmake --install.
-function(install_into prefix_directory)
-    file(REMOVE_RECURSE ${prefix_directory})
-    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix_directory} ${ARGN})
+# The checks run side by side, each in its own WORK_DIR.  cmake --install
+# would write every installation's manifest (install_manifest*.txt) into
+# the build tree, where the checks would overwrite each other's and the
+# uninstall target would read theirs: each check installs through its own
+# copy of the build's install script instead, which keeps the manifests in
+# install_tree (its stand-in for the build tree when uninstalling).
+set(install_tree ${WORK_DIR}/install_tree)
+get_filename_component(uninstall_script ${CMAKE_CURRENT_LIST_DIR}/../../cmake/uninstall.cmake
+                       ABSOLUTE)
+
+# Installs the build tree BUILD_DIR into prefix (cleared first unless a
+# DESTDIR stages it), with the given DESTDIR and COMPONENT if any.
+function(install_into prefix)
+    cmake_parse_arguments(PARSE_ARGV 1 install "" "DESTDIR;COMPONENT" "")
+    set(script ${install_tree}/cmake_install.cmake)
+    if(NOT EXISTS ${script})
+        file(READ ${BUILD_DIR}/cmake_install.cmake text)
+        set(manifest_of_build "file(WRITE \"${BUILD_DIR}/\${CMAKE_INSTALL_MANIFEST}\"")
+        string(FIND "${text}" "${manifest_of_build}" position)
+        if(position EQUAL -1)
+            message(FATAL_ERROR "${BUILD_DIR}/cmake_install.cmake writes no manifest into the "
+                                "build tree as expected ([${manifest_of_build}])")
+        endif()
+        string(REPLACE "${manifest_of_build}"
+               "file(WRITE \"${install_tree}/\${CMAKE_INSTALL_MANIFEST}\"" text "${text}")
+        file(WRITE ${script} "${text}")
+    endif()
+    if(NOT install_DESTDIR)
+        file(REMOVE_RECURSE ${prefix})
+    endif()
+    run(env DESTDIR=${install_DESTDIR} ${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=${prefix}
+        -DCOMPONENT=${install_COMPONENT} -P ${script})
+endfunction()
+
+# Removes what this check's installations installed, as the build's
+# uninstall target would.
+function(uninstall_installed)
+    run(${CMAKE_COMMAND} -DBUILD_DIR=${install_tree} -P ${uninstall_script})
 endfunction()
 
 # Configures and builds the consumer project in a fresh build_directory

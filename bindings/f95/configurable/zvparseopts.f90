@@ -11,7 +11,7 @@
 subroutine zvparseopts(mode)
     use zevrix_str, only: string1, s1
     use zevrix_strutils, only: zvstrf2c
-    use zevrix_calls, only: calls_in_core, running_callback
+    use zevrix_calls, only: calls_in_core, running_callback, text_reach
     use zevrix_stubs, only: zvabort7, zvparseopts7
     implicit none
     integer, intent(in) :: mode
@@ -50,6 +50,7 @@ subroutine zvparseopts(mode)
         s1 = transfer(string1, s1)
         arguments(:, i + 1) = s1
     end do
+    text_reach(1) = 320
     ! A count that the parser changes stays in argument_count: the caller
     ! gets nothing back.
     argument_count = n + 1

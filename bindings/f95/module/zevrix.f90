@@ -9,7 +9,7 @@ module zevrix
     use zevrix_kinds, only: zv_real
     implicit none
     public
-    private :: zv_real, fill_text_buffer, bytes_as_integer, with_byte, little_endian
+    private :: zv_real, fill_text_buffer, nul_at, bytes_as_integer, with_byte, little_endian
     private :: logical_storage
 
     ! Simple arrays and colour maps.

@@ -4,6 +4,7 @@
 ! its stub calls in progress and how far each text buffer holds text.  The
 ! library exports none of it.
 module zevrix_calls
+    use zevrix_kinds, only: text_buffer_length
     implicit none
     private
     public :: calls_in_core, callback_in_core, running_callback, text_reach
@@ -22,10 +23,10 @@ module zevrix_calls
     integer, save :: callback_in_core = transform_procedure
 
     ! For text buffer k, the last position that may hold other than a
-    ! blank: where its last fill put the NUL, or 320 when anything else may
+    ! blank: where its last fill put the NUL, or the buffer's length when anything else may
     ! have written it (the buffers are zero-filled when the library is
     ! loaded).  fill_text_buffer keeps it.
-    integer, dimension(9), save :: text_reach = 320
+    integer, dimension(9), save :: text_reach = text_buffer_length
 
 contains
 

@@ -23,9 +23,9 @@ module zevrix_calls
     integer, save :: callback_in_core = transform_procedure
 
     ! For text buffer k, the last position that may hold other than a
-    ! blank: where its last fill put the NUL, or the buffer's length when anything else may
-    ! have written it (the buffers are zero-filled when the library is
-    ! loaded).  fill_text_buffer keeps it.
+    ! blank: where its last fill put the NUL, or the buffer's length when
+    ! anything else may have written it (the buffers are zero-filled when
+    ! the library is loaded).  fill_text_buffer keeps it.
     integer, dimension(9), save :: text_reach = text_buffer_length
 
 contains

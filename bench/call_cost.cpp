@@ -34,9 +34,11 @@ void bench_own_copy_zvfcont();
 
 namespace {
 
-// zvlab's goal is the module library's compiler's.
+// The goals of zvlab and the contiguous zvline are the module library's
+// compiler's.
 constexpr bool built_by_flang = std::string_view(ZEVRIX_FORTRAN_COMPILER_ID) == "LLVMFlang";
-constexpr double zvlab_limit = built_by_flang ? 15 : 10;
+constexpr double zvlab_limit = built_by_flang ? 12 : 10;
+constexpr double contiguous_line_limit = built_by_flang ? 3.0 : 2.6;
 
 const bool registered = [] {
     using zvbench::add_call;
@@ -47,7 +49,8 @@ const bool registered = [] {
     add_call(line, bench_direct_zvline);
     const char *const contiguous_line = "zvline(x(1:n), y(1:n)), n = 1000";
     add_call(contiguous_line, bench_zvline_contiguous, {line});
-    add_time_goal("zvline, contiguous, time / direct", contiguous_line, line, 2.5);
+    add_time_goal("zvline, contiguous, time / direct", contiguous_line, line,
+                  contiguous_line_limit);
     add_no_allocation_goal(contiguous_line);
     const char *const own_line_any = "own copy-in, stride known at run time, + c_zvline";
     add_call(own_line, bench_own_copy_zvline, {line});

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 // The two variables of a text buffer hold the same bytes, for every byte
 // value and every length: the text procedures fill both without transfer
-// temporaries, and the version comes back one character at a time.
+// temporaries, and the version comes back one character at a time.  A fill
+// writes only as far as the buffer may hold text, so a short text after
+// anything longer must still leave blanks to the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "recorder.h"
@@ -79,6 +82,56 @@ TEST(TextBufferCopy, IntegerVariableMatchesAtEveryLengthAroundItsIntegers) {
                                          std::string(text_buffer_length - kept - 1, ' ');
             EXPECT_EQ(bytes_of(character_variable(1)), expected);
             EXPECT_EQ(bytes_of(integer_variable(1)), expected);
+        }
+    }
+}
+
+// What may have left text past a short one: a longer fill, text coming
+// back from the core with its NUL where the last fill put one, and the
+// program's own writes to a buffer's character or integer variable.
+TEST(TextBufferCopy, ShortTextsLeaveBlanksAfterAnythingLongerBefore) {
+    const std::string long_text(300, 'L');
+    const auto program_writes = [&](void *variable) {
+        const std::string assigned = long_text + std::string(text_buffer_length - 300, ' ');
+        std::memcpy(variable, assigned.data(), text_buffer_length);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> before;
+    } cases[] = {
+        {"longer texts filled before",
+         [&] { drive_zvlab(long_text.data(), 300, "ylabel ten", 10, long_text.data(), 100); }},
+        {"a version coming back through buffer 1",
+         [&] {
+             drive_zvlab("abc", 3, "y", 1, "t", 1);
+             zvcore::set_text("c_zvgver", "5.1");
+             std::memcpy(integer_variable(1), every_byte_value().data(), text_buffer_length);
+             char version[8];
+             drive_text_getter("zvgver", 6, version, sizeof version);
+         }},
+        {"the program assigning to string1",
+         [&] {
+             drive_zvlab("abc", 3, "y", 1, "t", 1);
+             program_writes(character_variable(1));
+         }},
+        {"the program assigning to s1",
+         [&] {
+             drive_zvlab("abc", 3, "y", 1, "t", 1);
+             program_writes(integer_variable(1));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        zvcore::clear();
+        c.before();
+
+        drive_zvlab("x", 1, "y", 1, "t", 1);
+
+        const std::string blanks(text_buffer_length - 2, ' ');
+        for (int k = 1; k <= 3; ++k) {
+            const std::string expected = std::string(1, "xyt"[k - 1]) + '\0' + blanks;
+            EXPECT_EQ(bytes_of(character_variable(k)), expected) << "string" << k;
+            EXPECT_EQ(bytes_of(integer_variable(k)), expected) << "s" << k;
         }
     }
 }

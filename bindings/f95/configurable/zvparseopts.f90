@@ -9,21 +9,22 @@
 !>   arguments (20 texts), each up to 319 characters.
 !> mode: the core's parsing mode bits, passed as they are.
 subroutine zvparseopts(mode)
+    use zevrix_kinds, only: text_buffer_length, text_buffer_words
     use zevrix_str, only: string1, s1
     use zevrix_strutils, only: zvstrf2c
-    use zevrix_calls, only: calls_in_core, running_callback
+    use zevrix_calls, only: calls_in_core, running_callback, text_reach
     use zevrix_stubs, only: zvabort7, zvparseopts7
     implicit none
     integer, intent(in) :: mode
     ! The option parser takes at most this many texts, the program's name
     ! included.
     integer, parameter :: most_arguments = 20
-    integer, parameter :: entry_length = 320
-    integer, dimension(80, most_arguments) :: arguments
+    integer, parameter :: entry_length = text_buffer_length
+    integer, dimension(text_buffer_words, most_arguments) :: arguments
     character(len=entry_length) :: argument
     integer :: n, i, argument_count
-    character(len=320) :: refusal
-    integer, dimension(80) :: refusal_s
+    character(len=text_buffer_length) :: refusal
+    integer, dimension(text_buffer_words) :: refusal_s
 
     ! From inside a procedure of the program that the core is calling back,
     ! text buffer 1 belongs to the call the core is inside: refused through
@@ -50,6 +51,7 @@ subroutine zvparseopts(mode)
         s1 = transfer(string1, s1)
         arguments(:, i + 1) = s1
     end do
+    text_reach(1) = text_buffer_length
     ! A count that the parser changes stays in argument_count: the caller
     ! gets nothing back.
     argument_count = n + 1

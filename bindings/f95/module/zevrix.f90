@@ -6,10 +6,11 @@
 ! inside each procedure, never at module level, and so stay private.
 module zevrix
     use zevrixp
-    use zevrix_kinds, only: zv_real
+    use zevrix_kinds, only: zv_real, text_buffer_length, longest_text, text_buffer_words
     implicit none
     public
-    private :: zv_real, fill_text_buffer, bytes_as_integer, with_byte, little_endian
+    private :: zv_real, text_buffer_length, longest_text, text_buffer_words
+    private :: fill_text_buffer, nul_at, bytes_as_integer, with_byte, little_endian
     private :: logical_storage
 
     ! Simple arrays and colour maps.

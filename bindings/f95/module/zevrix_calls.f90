@@ -1,11 +1,13 @@
 ! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 ! SPDX-License-Identifier: MIT
-! The module layer's record of its own stub calls in progress, shared by its
-! modules and by zvparseopts; the library exports none of it.
+! The module layer's own state, shared by its modules and by zvparseopts:
+! its stub calls in progress and how far each text buffer holds text.  The
+! library exports none of it.
 module zevrix_calls
+    use zevrix_kinds, only: text_buffer_length
     implicit none
     private
-    public :: calls_in_core, callback_in_core, running_callback
+    public :: calls_in_core, callback_in_core, running_callback, text_reach
     public :: label_procedure, transform_procedure, zvmap1_map_form, zvmeridians1_map_form
 
     ! While the core runs a stub call of the module layer, it may call back
@@ -19,6 +21,12 @@ module zevrix_calls
     integer, parameter :: zvmap1_map_form = 3, zvmeridians1_map_form = 4
     integer, save :: calls_in_core = 0
     integer, save :: callback_in_core = transform_procedure
+
+    ! For text buffer k, the last position that may hold other than a
+    ! blank: where its last fill put the NUL, or the buffer's length when
+    ! anything else may have written it (the buffers are zero-filled when
+    ! the library is loaded).  fill_text_buffer keeps it.
+    integer, dimension(9), save :: text_reach = text_buffer_length
 
 contains
 

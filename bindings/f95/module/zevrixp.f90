@@ -4,7 +4,7 @@
 ! module zevrix.  Each family's procedures are in an include file of their
 ! own; the public list here names them all.
 module zevrixp
-    use zevrix_kinds, only: zv_real
+    use zevrix_kinds, only: zv_real, text_buffer_length, longest_text, text_buffer_words
     implicit none
     private
 

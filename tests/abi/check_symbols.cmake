@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 # SPDX-License-Identifier: MIT
-# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt [-DCOUNT=n] -DIMPORTS=list.txt
+# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt -DIMPORTS=list.txt
 #              [-DONLY=regex] [-DNM=nm] -P check_symbols.cmake
 # EXPORTS lists every symbol the library must export, no more and no fewer,
-# COUNT of them when COUNT is given; with ONLY, of the exported symbols only
-# those it matches.  IMPORTS lists the zv names it may import.  NM reads the
-# library (the host's nm when not given).
+# each once; with ONLY, of the exported symbols only those it matches.
+# IMPORTS lists the zv names it may import.  NM reads the library (the
+# host's nm when not given).
 cmake_minimum_required(VERSION 3.25)
 if(NOT NM)
     find_program(NM nm REQUIRED)
@@ -64,10 +64,18 @@ foreach(name IN LISTS imported)
     endif()
 endforeach()
 
-list(LENGTH expected expected_count)
-if(COUNT AND NOT expected_count EQUAL COUNT)
-    list(APPEND failures "${EXPORTS} lists ${expected_count} names, not ${COUNT}")
-endif()
+# A name listed twice would let the list's length differ from the number
+# of names exported.
+set(listed_once ${expected})
+list(REMOVE_DUPLICATES listed_once)
+foreach(name IN LISTS listed_once)
+    list(FIND expected ${name} first)
+    list(REMOVE_AT expected ${first})
+endforeach()
+foreach(name IN LISTS expected)
+    list(APPEND failures "listed more than once: ${name}")
+endforeach()
+list(LENGTH listed_once expected_count)
 if(failures)
     list(JOIN failures "\n  " report)
     message(FATAL_ERROR "${LIBRARY}:\n  ${report}")

@@ -63,6 +63,7 @@ set(module_dir ${SOURCE_DIR}/bindings/f95/module)
 string(ASCII 31 semicolon)
 include(${CMAKE_CURRENT_LIST_DIR}/stub_signatures.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/unchecked_stubs.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/scalar_stub_interfaces.cmake)
 read_stub_signatures(${SOURCE_DIR})
 set_property(GLOBAL PROPERTY zevrix_routines_read "")
 
@@ -76,9 +77,16 @@ endfunction()
 # included file, continuation lines joined and trailing comments dropped:
 # one element per statement or comment line, blank lines left out.  An
 # included file's lines come between two "! family:" lines without a title:
-# a family ends where its file does.
+# a family ends where its file does.  The one included file that the build
+# writes, the checked module's scalar-stub interfaces, is written here the
+# same way.
 function(read_fortran path out)
-    file(READ "${path}" text)
+    get_filename_component(file_name "${path}" NAME)
+    if(file_name STREQUAL "scalar_stub_interfaces.inc" AND NOT EXISTS "${path}")
+        scalar_stub_interfaces("${SOURCE_DIR}" text)
+    else()
+        file(READ "${path}" text)
+    endif()
     string(REPLACE ";" "${semicolon}" text "${text}")
     get_filename_component(directory "${path}" DIRECTORY)
     string(REPLACE "\n" ";" lines "${text}")
@@ -92,7 +100,7 @@ function(read_fortran path out)
             # A file that each compiler has its own of, in gnu/ and flang/,
             # declares the same routines in both: GNU Fortran's is read.
             set(included_path "${directory}/${CMAKE_MATCH_1}")
-            if(NOT EXISTS "${included_path}")
+            if(NOT EXISTS "${included_path}" AND EXISTS "${directory}/gnu/${CMAKE_MATCH_1}")
                 set(included_path "${directory}/gnu/${CMAKE_MATCH_1}")
             endif()
             read_fortran("${included_path}" included)

@@ -160,119 +160,8 @@ module zevrix_checked
     !     call zvlab7('time (s)'//achar(0), 'height (m)'//achar(0), 'Drop'//achar(0))
     !     call zvgdev7(device)   ! NUL-terminated: device(1:index(device, achar(0)) - 1)
     interface
-        subroutine zvabort7(message)
-            character(len=*), intent(in) :: message
-        end subroutine zvabort7
-
-        subroutine zvsdev7(device)
-            character(len=*), intent(in) :: device
-        end subroutine zvsdev7
-
-        subroutine zvsfnam7(file_name)
-            character(len=*), intent(in) :: file_name
-        end subroutine zvsfnam7
-
-        subroutine zvspal07(file_name)
-            character(len=*), intent(in) :: file_name
-        end subroutine zvspal07
-
-        subroutine zvtimefmt7(time_format)
-            character(len=*), intent(in) :: time_format
-        end subroutine zvtimefmt7
-
-        subroutine zvgdev7(device)
-            character(len=320), intent(inout) :: device
-        end subroutine zvgdev7
-
-        subroutine zvgfnam7(file_name)
-            character(len=320), intent(inout) :: file_name
-        end subroutine zvgfnam7
-
-        subroutine zvgver7(version)
-            character(len=320), intent(inout) :: version
-        end subroutine zvgver7
-
-        subroutine zvsetopt7(option, value)
-            character(len=*), intent(in) :: option, value
-        end subroutine zvsetopt7
-
-        ! The stub hands the flag to the core as the integer it reads.
-        subroutine zvspal17(file_name, interpolate)
-            character(len=*), intent(in) :: file_name
-            integer, intent(in) :: interpolate
-        end subroutine zvspal17
-
-        subroutine zvstart7(device, nx, ny)
-            character(len=*), intent(in) :: device
-            integer, intent(in) :: nx, ny
-        end subroutine zvstart7
-
-        subroutine zvlab7(xlabel, ylabel, title)
-            character(len=*), intent(in) :: xlabel, ylabel, title
-        end subroutine zvlab7
-
-        subroutine zvmtex7(side, displacement, position, justification, text)
-            use zevrix_kinds, only: zv_real
-            character(len=*), intent(in) :: side, text
-            real(kind=zv_real), intent(in) :: displacement, position, justification
-        end subroutine zvmtex7
-
-        subroutine zvmtex37(side, displacement, position, justification, text)
-            use zevrix_kinds, only: zv_real
-            character(len=*), intent(in) :: side, text
-            real(kind=zv_real), intent(in) :: displacement, position, justification
-        end subroutine zvmtex37
-
-        subroutine zvbox7(xoptions, xtick, nxsub, yoptions, ytick, nysub)
-            use zevrix_kinds, only: zv_real
-            character(len=*), intent(in) :: xoptions, yoptions
-            real(kind=zv_real), intent(in) :: xtick, ytick
-            integer, intent(in) :: nxsub, nysub
-        end subroutine zvbox7
-
-        subroutine zvptex7(x, y, dx, dy, justification, text)
-            use zevrix_kinds, only: zv_real
-            real(kind=zv_real), intent(in) :: x, y, dx, dy, justification
-            character(len=*), intent(in) :: text
-        end subroutine zvptex7
-
-        subroutine zvaxes7(x0, y0, xoptions, xtick, nxsub, yoptions, ytick, nysub)
-            use zevrix_kinds, only: zv_real
-            real(kind=zv_real), intent(in) :: x0, y0, xtick, ytick
-            character(len=*), intent(in) :: xoptions, yoptions
-            integer, intent(in) :: nxsub, nysub
-        end subroutine zvaxes7
-
-        subroutine zvptex37(wx, wy, wz, dx, dy, dz, sx, sy, sz, justification, text)
-            use zevrix_kinds, only: zv_real
-            real(kind=zv_real), intent(in) :: wx, wy, wz, dx, dy, dz, sx, sy, sz, justification
-            character(len=*), intent(in) :: text
-        end subroutine zvptex37
-
-        subroutine zvbox37(xoptions, xlabel, xtick, nxsub, yoptions, ylabel, ytick, nysub, &
-                           zoptions, zlabel, ztick, nzsub)
-            use zevrix_kinds, only: zv_real
-            character(len=*), intent(in) :: xoptions, xlabel, yoptions, ylabel, zoptions, &
-                                            zlabel
-            real(kind=zv_real), intent(in) :: xtick, ytick, ztick
-            integer, intent(in) :: nxsub, nysub, nzsub
-        end subroutine zvbox37
-
-        ! The map form set with zvsetmapformc, if any, goes to the core too.
-        subroutine zvmap7(name, minx, maxx, miny, maxy)
-            use zevrix_kinds, only: zv_real
-            character(len=*), intent(in) :: name
-            real(kind=zv_real), intent(in) :: minx, maxx, miny, maxy
-        end subroutine zvmap7
-
-        ! argc texts, each NUL-terminated, element_length characters apart:
-        ! a character array of that length, for one.  The core's option parser
-        ! may change argc.
-        subroutine zvparseopts7(argc, arguments, mode, element_length)
-            integer, intent(inout) :: argc
-            character(len=*), dimension(*), intent(in) :: arguments
-            integer, intent(in) :: mode, element_length
-        end subroutine zvparseopts7
+        ! Written with zevrix_stubs' view of them from text_stub_interfaces.in.
+        include 'text_stub_interfaces_checked.inc'
     end interface
 
     ! family: Text beside arrays
@@ -285,31 +174,8 @@ module zevrix_checked
     !     y = x**2
     !     call zvstring7(3, x, y, '+'//achar(0))   ! n, then the arrays of n reals
     interface
-        subroutine zvstring7(n, x, y, text)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: n
-            real(kind=zv_real), dimension(*), intent(in) :: x, y
-            character(len=*), intent(in) :: text
-        end subroutine zvstring7
-
-        subroutine zvstring37(n, x, y, z, text)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: n
-            real(kind=zv_real), dimension(*), intent(in) :: x, y, z
-            character(len=*), intent(in) :: text
-        end subroutine zvstring37
-
-        subroutine zvstripcf95(id, xspec, yspec, xmin, xmax, xjump, ymin, ymax, xlpos, ylpos, &
-                               y_ascl, acc, colbox, collab, colline, styline, legline1, &
-                               legline2, legline3, legline4, labx, laby, labtop)
-            use zevrix_kinds, only: zv_real
-            integer, intent(inout) :: id
-            character(len=*), intent(in) :: xspec, yspec, legline1, legline2, legline3, &
-                                            legline4, labx, laby, labtop
-            real(kind=zv_real), intent(in) :: xmin, xmax, xjump, ymin, ymax, xlpos, ylpos
-            integer, intent(in) :: y_ascl, acc, colbox, collab
-            integer, dimension(*), intent(in) :: colline, styline
-        end subroutine zvstripcf95
+        ! Written with zevrix_stubs' view of them from text_beside_arrays_stub_interfaces.in.
+        include 'text_beside_arrays_stub_interfaces_checked.inc'
     end interface
 
     ! family: Shade plots
@@ -324,85 +190,8 @@ module zevrix_checked
     !     call zvshades07(z, 20, 10, ' ', 0.0_zevrix_real, 1.0_zevrix_real, 0.0_zevrix_real, &
     !                     1.0_zevrix_real, levels, 5, 0.0_zevrix_real, 1, 1.0_zevrix_real, 20, 1)
     interface
-        subroutine zvshade07(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                             max_width, ld)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=zv_real), intent(in) :: z(ld, ny)
-            character(len=*), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                                              sh_color, sh_width, min_width, max_width
-        end subroutine zvshade07
-
-        subroutine zvshade17(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                             max_width, xg, yg, ld)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=zv_real), intent(in) :: z(ld, ny), xg(nx), yg(ny)
-            character(len=*), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                                              sh_color, sh_width, min_width, max_width
-        end subroutine zvshade17
-
-        subroutine zvshade27(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                             max_width, xg, yg, ld)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=zv_real), intent(in) :: z(ld, ny), xg(ld, ny), yg(ld, ny)
-            character(len=*), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                                              sh_color, sh_width, min_width, max_width
-        end subroutine zvshade27
-
-        subroutine zvshade7(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                            sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                            max_width, tr, ld)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=zv_real), intent(in) :: z(ld, ny), tr(6)
-            character(len=*), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                                              sh_color, sh_width, min_width, max_width
-        end subroutine zvshade7
-
-        subroutine zvshades07(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                              fill_width, cont_color, cont_width, ld, rectangular)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel)
-            character(len=*), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
-        end subroutine zvshades07
-
-        subroutine zvshades17(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(nx), yg(ny)
-            character(len=*), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
-        end subroutine zvshades17
-
-        subroutine zvshades27(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(ld, ny), yg(ld, ny)
-            character(len=*), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
-        end subroutine zvshades27
-
-        subroutine zvshades7(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                             fill_width, cont_color, cont_width, tr, ld, rectangular)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), tr(6)
-            character(len=*), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
-        end subroutine zvshades7
+        ! Written with zevrix_stubs' view of them from shade_stub_interfaces.in.
+        include 'shade_stub_interfaces_checked.inc'
     end interface
 
 end module zevrix_checked

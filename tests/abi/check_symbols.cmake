@@ -7,6 +7,7 @@
 # IMPORTS lists the zv names it may import.  NM reads the library (the
 # host's nm when not given).
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/list_differences.cmake)
 if(NOT NM)
     find_program(NM nm REQUIRED)
 endif()
@@ -44,16 +45,7 @@ endif()
 read_list(${EXPORTS} expected)
 
 set(failures)
-foreach(name IN LISTS expected)
-    if(NOT name IN_LIST exported)
-        list(APPEND failures "not exported: ${name}")
-    endif()
-endforeach()
-foreach(name IN LISTS exported)
-    if(NOT name IN_LIST expected)
-        list(APPEND failures "exported but not on the list: ${name}")
-    endif()
-endforeach()
+append_list_differences(failures expected exported "not exported" "exported but not on the list")
 
 dynamic_symbols(--undefined-only imported)
 read_list(${IMPORTS} allowed)

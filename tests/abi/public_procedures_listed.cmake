@@ -7,6 +7,7 @@
 # is public.  The library exports only the names of its list, so a public
 # procedure left off it is one that no program can link to.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/list_differences.cmake)
 include(${READ})
 
 set(public "")
@@ -20,16 +21,8 @@ endforeach()
 file(STRINGS ${EXPORTS} listed REGEX "^__zevrixp?_MOD_")
 
 set(failures "")
-foreach(name IN LISTS public)
-    if(NOT name IN_LIST listed)
-        list(APPEND failures "public but not on the list: ${name}")
-    endif()
-endforeach()
-foreach(name IN LISTS listed)
-    if(NOT name IN_LIST public)
-        list(APPEND failures "on the list but no public procedure: ${name}")
-    endif()
-endforeach()
+append_list_differences(failures public listed
+    "public but not on the list" "on the list but no public procedure")
 if(failures)
     list(JOIN failures "\n  " report)
     message(FATAL_ERROR "${EXPORTS}:\n  ${report}")

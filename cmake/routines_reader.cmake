@@ -52,6 +52,7 @@
 #   <prefix>_example_<family id>: the example call of a family;
 #   <prefix>_generics: ids of generic names, each with _name, _doc, _forms;
 # and unchecked_stubs with unchecked_reason_<name> and unchecked_core_<name>,
+# kind_constants (the named sizes of zevrix_kinds) with kind_constant_<name>,
 # and the stub signatures (stub_signatures.cmake).  Each ";" inside a text
 # stands in as the character ASCII 31 until the reference is written.
 cmake_minimum_required(VERSION 3.25)
@@ -63,6 +64,8 @@ set(module_dir ${SOURCE_DIR}/bindings/f95/module)
 string(ASCII 31 semicolon)
 include(${CMAKE_CURRENT_LIST_DIR}/stub_signatures.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/unchecked_stubs.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/scalar_stub_interfaces.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/text_stub_interfaces.cmake)
 read_stub_signatures(${SOURCE_DIR})
 set_property(GLOBAL PROPERTY zevrix_routines_read "")
 
@@ -74,11 +77,22 @@ endfunction()
 
 # The lines of a Fortran source, include lines replaced by the lines of the
 # included file, continuation lines joined and trailing comments dropped:
-# one element per statement or comment line, blank lines left out.  An
-# included file's lines come between two "! family:" lines without a title:
-# a family ends where its file does.
+# one element per statement or comment line, blank lines left out.  The
+# lines of an included file that opens families come between two
+# "! family:" lines without a title: its last family ends where it does.  The included files that the build
+# writes, the scalar-stub interfaces and the two views of the text stubs'
+# (<template>_<view>.inc), are written here the same way.
 function(read_fortran path out)
-    file(READ "${path}" text)
+    get_filename_component(file_name "${path}" NAME)
+    if(EXISTS "${path}")
+        file(READ "${path}" text)
+    elseif(file_name STREQUAL "scalar_stub_interfaces.inc")
+        scalar_stub_interfaces("${SOURCE_DIR}" text)
+    elseif(file_name MATCHES "^(.+)_(stubs|checked)\\.inc$")
+        text_stub_interfaces("${module_dir}/${CMAKE_MATCH_1}.in" ${CMAKE_MATCH_2} text)
+    else()
+        message(FATAL_ERROR "${path}: no such file to include")
+    endif()
     string(REPLACE ";" "${semicolon}" text "${text}")
     get_filename_component(directory "${path}" DIRECTORY)
     string(REPLACE "\n" ";" lines "${text}")
@@ -92,11 +106,15 @@ function(read_fortran path out)
             # A file that each compiler has its own of, in gnu/ and flang/,
             # declares the same routines in both: GNU Fortran's is read.
             set(included_path "${directory}/${CMAKE_MATCH_1}")
-            if(NOT EXISTS "${included_path}")
+            if(NOT EXISTS "${included_path}" AND EXISTS "${directory}/gnu/${CMAKE_MATCH_1}")
                 set(included_path "${directory}/gnu/${CMAKE_MATCH_1}")
             endif()
             read_fortran("${included_path}" included)
-            list(APPEND result "! family:" ${included} "! family:")
+            if(included MATCHES "(^|;)! family:")
+                list(APPEND result "! family:" ${included} "! family:")
+            else()
+                list(APPEND result ${included})
+            endif()
         elseif(line MATCHES "^!")
             if(pending STREQUAL "")
                 list(APPEND result "${line}")
@@ -118,12 +136,17 @@ function(read_fortran path out)
 endfunction()
 
 # Whether a declaration is of an array whose length the call must derive:
-# assumed shape, or bounds that name a variable or "*".
+# assumed shape, or bounds that name a variable (other than a named size of
+# zevrix_kinds) or "*".
 function(takes_unknown_length attribute_text shape out)
     set(dimension "${shape}")
     if(dimension STREQUAL "" AND attribute_text MATCHES "dimension *\\(([^()]*)\\)")
         set(dimension "${CMAKE_MATCH_1}")
     endif()
+    foreach(name IN LISTS kind_constants)
+        string(REGEX REPLACE "(^|[^a-z_])${name}([^a-z_]|$)" "\\1${kind_constant_${name}}\\2"
+               dimension "${dimension}")
+    endforeach()
     if(dimension MATCHES "^[: ,]+$|[a-z*]")
         set(${out} ON PARENT_SCOPE)
     else()
@@ -450,6 +473,27 @@ foreach(source IN LISTS stub_sources)
     file(READ "${source}" source_text)
     string(APPEND stub_text "${source_text}")
 endforeach()
+
+# The named sizes of zevrix_kinds and their values, which the reference
+# gives in place of the names.
+file(STRINGS "${module_dir}/zevrix_kinds.f90" parameters
+     REGEX "^ *integer, parameter :: [a-z_]+ = ")
+set(kind_constants "")
+foreach(parameter IN LISTS parameters)
+    string(REGEX MATCH "parameter :: ([a-z_]+) = (.+)$" ignored "${parameter}")
+    set(name "${CMAKE_MATCH_1}")
+    set(expression "${CMAKE_MATCH_2}")
+    foreach(known IN LISTS kind_constants)
+        string(REGEX REPLACE "(^|[^a-z_])${known}([^a-z_]|$)" "\\1${kind_constant_${known}}\\2"
+               expression "${expression}")
+    endforeach()
+    if(expression MATCHES "^[0-9 +*/()-]+$")
+        math(EXPR kind_constant_${name} "${expression}")
+        list(APPEND kind_constants ${name})
+        keep(kind_constant_${name} "${kind_constant_${name}}")
+    endif()
+endforeach()
+keep(kind_constants "${kind_constants}")
 
 read_routines(${module_dir}/zevrix.f90 zevrix)
 read_routines(${module_dir}/zevrixp.f90 zevrixp)

@@ -28,6 +28,11 @@ string(ASCII 31 semicolon)
 # bounds.  In an interface block a scalar character is text, which a stub
 # reads up to its NUL.
 function(describe_type declaration block out)
+    # The named sizes as the numbers they stand for.
+    foreach(name IN LISTS kind_constants)
+        string(REGEX REPLACE "([^a-z_])${name}([^a-z_])" "\\1${kind_constant_${name}}\\2"
+               declaration "${declaration}")
+    endforeach()
     string(REPLACE "|" ";" declaration "${declaration}")
     list(GET declaration 0 attribute_text)
     list(GET declaration 1 shape)
@@ -260,7 +265,11 @@ foreach(prefix zevrix zevrixp parseopts checked stubs)
 endforeach()
 describe_unchecked_stubs(unchecked)
 
-# The template's own opening comment is not part of the reference.
+# The template's own opening comment is not part of the reference; its
+# @<name>@ of a named size of zevrix_kinds is the size.
+foreach(name IN LISTS kind_constants)
+    set(${name} "${kind_constant_${name}}")
+endforeach()
 file(READ ${SOURCE_DIR}/docs/routines.md.in template)
 string(REGEX REPLACE "^(<!--[^\n]*-->\n)+" "" template "${template}")
 string(CONFIGURE "${template}" document @ONLY)

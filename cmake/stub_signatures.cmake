@@ -12,7 +12,8 @@
 #   const double *, double *    real(kind=zv_real) (or kind 8)
 #   const char *, char *        a character variable or, in the module
 #                               layer's own interfaces (zevrix_stubs), the
-#                               integer variable of a text buffer
+#                               integer variable of a text buffer, declared
+#                               dimension(text_buffer_words)
 #   const void *                anything: the stub does not read it
 #   Fortran...Proc              an external procedure
 # const for intent(in), no const for intent(out) or intent(inout), and no
@@ -86,12 +87,13 @@ function(describe_dummy attribute_text shape kind_out intent_out)
     endif()
     if(attributes MATCHES "^integer(\\(kind=4\\))?(,|$)")
         set(kind int)
-        if(array AND (shape STREQUAL "80" OR attributes MATCHES "dimension\\(80(,\\*)?\\)"))
+        if(array AND (shape STREQUAL "text_buffer_words"
+                      OR attributes MATCHES "dimension\\(text_buffer_words(,\\*)?\\)"))
             set(kind "text buffer")
         endif()
     elseif(attributes MATCHES "^real\\(kind=(zv_real|8)\\)(,|$)")
         set(kind double)
-    elseif(attributes MATCHES "^character\\(len=(\\*|[0-9]+)\\)(,|$)")
+    elseif(attributes MATCHES "^character\\(len=(\\*|[0-9]+|text_buffer_length)\\)(,|$)")
         set(kind "character variable")
     elseif(attributes MATCHES "^logical(,|$)")
         set(kind logical)

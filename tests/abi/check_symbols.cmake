@@ -1,12 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 # SPDX-License-Identifier: MIT
-# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt [-DCOUNT=n] -DIMPORTS=list.txt
+# Usage: cmake -DLIBRARY=lib.so -DEXPORTS=list.txt -DIMPORTS=list.txt
 #              [-DONLY=regex] [-DNM=nm] -P check_symbols.cmake
 # EXPORTS lists every symbol the library must export, no more and no fewer,
-# COUNT of them when COUNT is given; with ONLY, of the exported symbols only
-# those it matches.  IMPORTS lists the zv names it may import.  NM reads the
-# library (the host's nm when not given).
+# each once; with ONLY, of the exported symbols only those it matches.
+# IMPORTS lists the zv names it may import.  NM reads the library (the
+# host's nm when not given).
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/list_differences.cmake)
 if(NOT NM)
     find_program(NM nm REQUIRED)
 endif()
@@ -44,16 +45,7 @@ endif()
 read_list(${EXPORTS} expected)
 
 set(failures)
-foreach(name IN LISTS expected)
-    if(NOT name IN_LIST exported)
-        list(APPEND failures "not exported: ${name}")
-    endif()
-endforeach()
-foreach(name IN LISTS exported)
-    if(NOT name IN_LIST expected)
-        list(APPEND failures "exported but not on the list: ${name}")
-    endif()
-endforeach()
+append_list_differences(failures expected exported "not exported" "exported but not on the list")
 
 dynamic_symbols(--undefined-only imported)
 read_list(${IMPORTS} allowed)
@@ -64,10 +56,18 @@ foreach(name IN LISTS imported)
     endif()
 endforeach()
 
-list(LENGTH expected expected_count)
-if(COUNT AND NOT expected_count EQUAL COUNT)
-    list(APPEND failures "${EXPORTS} lists ${expected_count} names, not ${COUNT}")
-endif()
+# A name listed twice would let the list's length differ from the number
+# of names exported.
+set(listed_once ${expected})
+list(REMOVE_DUPLICATES listed_once)
+foreach(name IN LISTS listed_once)
+    list(FIND expected ${name} first)
+    list(REMOVE_AT expected ${first})
+endforeach()
+foreach(name IN LISTS expected)
+    list(APPEND failures "listed more than once: ${name}")
+endforeach()
+list(LENGTH listed_once expected_count)
 if(failures)
     list(JOIN failures "\n  " report)
     message(FATAL_ERROR "${LIBRARY}:\n  ${report}")

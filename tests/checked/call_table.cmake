@@ -1,10 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 # SPDX-License-Identifier: MIT
-# The call table (call_table.txt): every interface of zevrix_checked called
-# once, and the line each call leaves in the stand-in core's trace.
+# The call table (call_table.txt): every stub a program calls, called once,
+# and the line each call leaves in the stand-in core's trace.
 #
 #   cmake -DTABLE=<table> -DCALLS=<file> -P call_table.cmake
 #       writes the table's statements as Fortran, one per row, to <file>;
+#   cmake -DTABLE=<table> -DSTUB_ROWS=<file> -P call_table.cmake
+#       writes, for the stub tests (tests/stub/letter_table.h), one row per
+#       statement that reaches the core: {"<stub>", "<core function>"}, and
+#       what that receives where the table's row gives it;
 #   cmake -DTABLE=<table> -DPROGRAM=<program> -DWORK_DIR=<dir>
 #         [-DEMULATOR=<command that runs the program, in a cross build>] -P call_table.cmake
 #       runs the program that includes them with a trace and fails, naming
@@ -15,13 +19,25 @@ file(STRINGS ${TABLE} rows REGEX "^[^#]")
 set(statements "")
 set(expected_lines "")
 set(expected_rows "")
+set(stub_rows "")
 foreach(row IN LISTS rows)
-    if(NOT row MATCHES "^(.+[^ ]) +\\| +(.+)$")
-        message(FATAL_ERROR "${TABLE}: a row is '<statement> | <trace line>', not '${row}'")
+    if(NOT row MATCHES "^([^|]*[^ |]) +\\| +([^|]*[^ |])( +\\| +receives ([A-Za-z0-9]+))?$")
+        message(FATAL_ERROR "${TABLE}: a row is '<statement> | <trace line>"
+                            "[ | receives <letters>]', not '${row}'")
     endif()
     set(statement "${CMAKE_MATCH_1}")
     set(lines "${CMAKE_MATCH_2}")
+    set(received "${CMAKE_MATCH_4}")
     list(APPEND statements "${statement}")
+    if(lines MATCHES "^([A-Za-z0-9_]+)\\(")
+        set(core "${CMAKE_MATCH_1}")
+        string(REGEX MATCH "zv[a-z0-9_]+" stub "${statement}")
+        if(received STREQUAL "")
+            string(APPEND stub_rows "{\"${stub}_\", \"${core}\"},\n")
+        else()
+            string(APPEND stub_rows "{\"${stub}_\", \"${core}\", \"${received}\"},\n")
+        endif()
+    endif()
     if(NOT lines STREQUAL "-")
         string(REPLACE " ;; " ";" lines "${lines}")
         foreach(line IN LISTS lines)
@@ -30,6 +46,18 @@ foreach(row IN LISTS rows)
         endforeach()
     endif()
 endforeach()
+
+# Rewritten only when changed, so that what includes it is rebuilt only then.
+function(write_if_changed file text)
+    file(WRITE ${file}.new "${text}")
+    file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
+    file(REMOVE ${file}.new)
+endfunction()
+
+if(STUB_ROWS)
+    write_if_changed(${STUB_ROWS} "// Written by tests/checked/call_table.cmake from ${TABLE}.\n${stub_rows}")
+    return()
+endif()
 
 if(CALLS)
     # Free-form lines stop at 132 characters: a longer statement is
@@ -54,10 +82,7 @@ if(CALLS)
         endforeach()
         string(APPEND text "${line}\n")
     endforeach()
-    file(WRITE ${CALLS}.new "${text}")
-    # Rewritten only when changed, so the program is rebuilt only then.
-    file(COPY_FILE ${CALLS}.new ${CALLS} ONLY_IF_DIFFERENT)
-    file(REMOVE ${CALLS}.new)
+    write_if_changed(${CALLS} "${text}")
     return()
 endif()
 

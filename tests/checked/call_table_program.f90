@@ -1,9 +1,10 @@
 ! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 ! SPDX-License-Identifier: MIT
-! Calls every interface of zevrix_checked once, with literals and variables
-! of the kinds its reference gives and text as character: the statements,
-! one per row of call_table.txt, are included from call_table_calls.inc.
-! The variables and procedures they name are declared here.
+! Calls every interface of zevrix_checked once, and every stub a program
+! calls without one, with literals and variables of the kinds the reference
+! gives and text as character: the statements, one per row of
+! call_table.txt, are included from call_table_calls.inc.  The variables
+! and procedures they name are declared here.
 program call_table_program
     use zevrix_checked
     use zevrix_str, only: string1
@@ -19,6 +20,8 @@ program call_table_program
     character(len=320) :: text_out
     character(len=8) :: arguments(3)
     character(len=5) :: entries(2), symbols(2)
+    integer :: plot_memory(4), cursor(8)
+    integer, external :: zvgetcursor
     external :: table_label, table_transform, table_map_form
 
     i1 = 11

@@ -45,6 +45,13 @@ inline const char *letters_of(const std::string &stub) {
     return nullptr;
 }
 
+// The file that defines a stub, or "" for a name no stub has.
+inline std::string source_of(const std::string &stub) {
+    for (const StubSignature &entry : stub_signatures)
+        if (stub == entry.stub) return entry.source;
+    return "";
+}
+
 // One stub and the core function it calls.  received lists what the core
 // gets, when that is not one value per stub argument as the letters say: c
 // the byte at the next argument's address as a character, N a null address,
@@ -57,10 +64,16 @@ struct Stub {
 
 inline void PrintTo(const Stub &s, std::ostream *out) { *out << s.stub; }
 
+// A row for each call of the call table (tests/checked/call_table.txt) that
+// reaches the core, written by tests/checked/call_table.cmake.
+inline const Stub call_table_rows[] = {
+#include "call_table_rows.inc"
+};
+
 // Checks that a table has one row for each stub that source defines, but
 // for the ones named in left_out, and no other row.
-template <std::size_t N>
-void expect_covers(const Stub (&table)[N], const std::string &source,
+template <typename Table>
+void expect_covers(const Table &table, const std::string &source,
                    const std::vector<std::string> &left_out = {}) {
     std::vector<std::string> rows, defined;
     for (const Stub &s : table) rows.emplace_back(s.stub);

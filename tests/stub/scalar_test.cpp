@@ -17,138 +17,25 @@
 
 namespace {
 
-// The stubs that only read scalars and forward one call, their letters
-// read from their signatures (letter_table.h).
-const letters::Stub scalar_stubs[] = {
-    {"zvbop_", "c_zvbop"},
-    {"zvclear_", "c_zvclear"},
-    {"zvend_", "c_zvend"},
-    {"zvend1_", "c_zvend1"},
-    {"zveop_", "c_zveop"},
-    {"zvfamadv_", "c_zvfamadv"},
-    {"zvflush_", "c_zvflush"},
-    {"zvgra_", "c_zvgra"},
-    {"zvinit_", "c_zvinit"},
-    {"zvranddf95_", "c_zvrandd"},
-    {"zvreplot_", "c_zvreplot"},
-    {"zvtext_", "c_zvtext"},
-    {"zvvsta_", "c_zvvsta"},
-    {"zvadv_", "c_zvadv"},
-    {"zvcol0_", "c_zvcol0"},
-    {"zvfont_", "c_zvfont"},
-    {"zvfontld_", "c_zvfontld"},
-    {"zvlsty_", "c_zvlsty"},
-    {"zvpsty_", "c_zvpsty"},
-    {"zvscmap0n_", "c_zvscmap0n"},
-    {"zvscmap1n_", "c_zvscmap1n"},
-    {"zvscolor_", "c_zvscolor"},
-    {"zvscompression_", "c_zvscompression"},
-    {"zvseed_", "c_zvseed"},
-    {"zvsesc_", "c_zvsesc", "c"},
-    {"zvsfci_", "c_zvsfci"},
-    {"zvsori_", "c_zvsori"},
-    {"zvspausef95_", "c_zvspause"},
-    {"zvsstrm_", "c_zvsstrm"},
-    {"zvstripd_", "c_zvstripd"},
-    {"zvcol1_", "c_zvcol1"},
-    {"zvsdiori_", "c_zvsdiori"},
-    {"zvvasp_", "c_zvvasp"},
-    {"zvwidth_", "c_zvwidth"},
-    {"zvgcompression_", "c_zvgcompression"},
-    {"zvgdiori_", "c_zvgdiori"},
-    {"zvgetcursor_", "zvGetCursor"},
-    {"zvgfci_", "c_zvgfci"},
-    {"zvglevel_", "c_zvglevel"},
-    {"zvgstrm_", "c_zvgstrm"},
-    {"zvmkstrm_", "c_zvmkstrm"},
-    {"zvcpstrmf95_", "c_zvcpstrm"},
-    {"zvprec_", "c_zvprec"},
-    {"zvssub_", "c_zvssub"},
-    {"zvstar_", "c_zvstar"},
-    {"zvsxax_", "c_zvsxax"},
-    {"zvsyax_", "c_zvsyax"},
-    {"zvszax_", "c_zvszax"},
-    {"zvxormodf95_", "c_zvxormod"},
-    {"zvschr_", "c_zvschr"},
-    {"zvscmap1_range_", "c_zvscmap1_range"},
-    {"zvsmaj_", "c_zvsmaj"},
-    {"zvsmin_", "c_zvsmin"},
-    {"zvssym_", "c_zvssym"},
-    {"zvgchr_", "c_zvgchr"},
-    {"zvgcmap1_range_", "c_zvgcmap1_range"},
-    {"zvgxax_", "c_zvgxax"},
-    {"zvgyax_", "c_zvgyax"},
-    {"zvgzax_", "c_zvgzax"},
-    {"zvscolbg_", "c_zvscolbg"},
-    {"zvsfam_", "c_zvsfam"},
-    {"zvsfont_", "c_zvsfont"},
-    {"zvsmem_", "c_zvsmem"},
-    {"zvsmema_", "c_zvsmema"},
-    {"zvfillf95_", "c_zvfill"},
-    {"zvlinef95_", "c_zvline"},
-    {"zvpat_", "c_zvpat"},
-    {"zvstyl_", "c_zvstyl"},
-    {"zvlightsource_", "c_zvlightsource"},
-    {"zvgcolbg_", "c_zvgcolbg"},
-    {"zvgfam_", "c_zvgfam"},
-    {"zvgfont_", "c_zvgfont"},
-    {"zvscol0_", "c_zvscol0"},
-    {"zvscolbga_", "c_zvscolbga"},
-    {"zvstripa_", "c_zvstripa"},
-    {"zvbinf95_", "c_zvbin"},
-    {"zvpoinf95_", "c_zvpoin"},
-    {"zvsymf95_", "c_zvsym"},
-    {"zvgradientf95_", "c_zvgradient"},
-    {"zverrxf95_", "c_zverrx"},
-    {"zverryf95_", "c_zverry"},
-    {"zvfill3f95_", "c_zvfill3"},
-    {"zvgcol0_", "c_zvgcol0"},
-    {"zvline3f95_", "c_zvline3"},
-    {"zvsvect1f95_", "c_zvsvect"},
-    {"zvscmap0f95_", "c_zvscmap0"},
-    {"zvscmap1f95_", "c_zvscmap1"},
-    {"zvjoin_", "c_zvjoin"},
-    {"zvsdidev_", "c_zvsdidev"},
-    {"zvsdiplt_", "c_zvsdiplt"},
-    {"zvsdiplz_", "c_zvsdiplz"},
-    {"zvsvpa_", "c_zvsvpa"},
-    {"zvvpor_", "c_zvvpor"},
-    {"zvwind_", "c_zvwind"},
-    {"zvgcolbga_", "c_zvgcolbga"},
-    {"zvgdidev_", "c_zvgdidev"},
-    {"zvgdiplt_", "c_zvgdiplt"},
-    {"zvgspa_", "c_zvgspa"},
-    {"zvgvpd_", "c_zvgvpd"},
-    {"zvgvpw_", "c_zvgvpw"},
-    {"zvscol0a_", "c_zvscol0a"},
-    {"zvpath_", "c_zvpath"},
-    {"zvpoin3f95_", "c_zvpoin3"},
-    {"zvgcol0a_", "c_zvgcol0a"},
-    {"zvvpas_", "c_zvvpas"},
-    {"zvcalc_world_", "c_zvcalc_world"},
-    {"zvcalc_world__", "c_zvcalc_world"},
-    {"zvscmap0af95_", "c_zvscmap0a"},
-    {"zvscmap1af95_", "c_zvscmap1a"},
-    {"zvsdimap_", "c_zvsdimap"},
-    {"zvspage_", "c_zvspage"},
-    {"zvenv_", "c_zvenv"},
-    {"zvenv0_", "c_zvenv0"},
-    {"zvhistf95_", "c_zvhist"},
-    {"zvpoly3f95_", "c_zvpoly3"},
-    {"zvhlsrgb_", "c_zvhlsrgb"},
-    {"zvrgbhls_", "c_zvrgbhls"},
-    {"zvgpage_", "c_zvgpage"},
-    {"zvscmap1l2f95_", "c_zvscmap1l", "IIAAAAN"},
-    {"zvctime_", "c_zvctime"},
-    {"zvscmap1lf95_", "c_zvscmap1l"},
-    {"zvbtime_", "c_zvbtime"},
-    {"zvscmap1la2f95_", "c_zvscmap1la", "IIAAAAAN"},
-    {"zvarc_", "c_zvarc"},
-    {"zvscmap1laf95_", "c_zvscmap1la"},
-    {"zvconfigtime_", "c_zvconfigtime"},
-    {"zvw3d_", "c_zvw3d"},
-    {"zvsvect2_", "c_zvsvect", "NN00"},
-};
+// The stubs that only read scalars and forward one call: the rows of the
+// call table (tests/checked/call_table.txt) for the stubs of scalar.cpp, and
+// for a twin (a second trailing underscore) its sibling's row.  Their
+// letters are read from their signatures (letter_table.h).
+std::vector<letters::Stub> scalar_stubs() {
+    std::vector<letters::Stub> rows;
+    for (const letters::Stub &row : letters::call_table_rows)
+        if (letters::source_of(row.stub) == "scalar") rows.push_back(row);
+    for (const letters::StubSignature &twin : letters::stub_signatures) {
+        const std::string name = twin.stub;
+        if (twin.source != std::string("scalar") || name.size() < 2 ||
+            name.compare(name.size() - 2, 2, "__") != 0)
+            continue;
+        for (const letters::Stub &row : letters::call_table_rows)
+            if (name.compare(0, name.size() - 1, row.stub) == 0)
+                rows.push_back({twin.stub, row.core, row.received});
+    }
+    return rows;
+}
 
 class ScalarStub : public testing::TestWithParam<letters::Stub> {
 protected:
@@ -159,10 +46,10 @@ TEST_P(ScalarStub, ReachesItsCoreFunctionWithEachArgumentInOrder) {
     letters::expect_forwarded(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllScalarStubs, ScalarStub, testing::ValuesIn(scalar_stubs),
+INSTANTIATE_TEST_SUITE_P(AllScalarStubs, ScalarStub, testing::ValuesIn(scalar_stubs()),
                          letters::stub_name);
 
-TEST(ScalarStubTable, CoversEveryScalarStubOnce) { letters::expect_covers(scalar_stubs, "scalar"); }
+TEST(ScalarStubTable, CoversEveryScalarStubOnce) { letters::expect_covers(scalar_stubs(), "scalar"); }
 
 class ScalarEdge : public testing::Test {
 protected:

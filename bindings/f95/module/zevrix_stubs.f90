@@ -94,119 +94,15 @@ module zevrix_stubs
 
     ! family: Text, maps and option parsing
     ! Text, maps and option parsing.  Text reaches a stub as the integer
-    ! variable of a text buffer, NUL-terminated within its 320 bytes; reals
-    ! and integers are read at the caller's address.
+    ! variable of a text buffer, NUL-terminated within its
+    ! text_buffer_length bytes; reals and integers are read at the caller's
+    ! address.  The text stubs' interfaces are written with the checked
+    ! module's from one template (text_stub_interfaces.in).
     interface
-        subroutine zvabort7(message)
-            integer, dimension(80), intent(in) :: message
-        end subroutine zvabort7
-
-        subroutine zvsdev7(device)
-            integer, dimension(80), intent(in) :: device
-        end subroutine zvsdev7
-
-        subroutine zvsfnam7(file_name)
-            integer, dimension(80), intent(in) :: file_name
-        end subroutine zvsfnam7
-
-        subroutine zvspal07(file_name)
-            integer, dimension(80), intent(in) :: file_name
-        end subroutine zvspal07
-
-        subroutine zvtimefmt7(time_format)
-            integer, dimension(80), intent(in) :: time_format
-        end subroutine zvtimefmt7
-
-        ! The core writes NUL-terminated text into the buffer and leaves the
-        ! bytes after the NUL as they were.  The device and file-name stubs
-        ! take the character variable, whose length 320 GNU Fortran appends
-        ! by value; the stubs ignore it.
-        subroutine zvgdev7(device)
-            character(len=320), intent(inout) :: device
-        end subroutine zvgdev7
-
-        subroutine zvgfnam7(file_name)
-            character(len=320), intent(inout) :: file_name
-        end subroutine zvgfnam7
-
-        subroutine zvgver7(version)
-            integer, dimension(80), intent(inout) :: version
-        end subroutine zvgver7
-
-        subroutine zvsetopt7(option, value)
-            integer, dimension(80), intent(in) :: option, value
-        end subroutine zvsetopt7
-
-        ! The stub reads the logical's 4 bytes as an integer, unconverted.
-        subroutine zvspal17(file_name, interpolate)
-            integer, dimension(80), intent(in) :: file_name
-            logical, intent(in) :: interpolate
-        end subroutine zvspal17
-
-        subroutine zvstart7(device, nx, ny)
-            integer, dimension(80), intent(in) :: device
-            integer, intent(in) :: nx, ny
-        end subroutine zvstart7
-
-        subroutine zvlab7(xlabel, ylabel, title)
-            integer, dimension(80), intent(in) :: xlabel, ylabel, title
-        end subroutine zvlab7
-
-        subroutine zvmtex7(side, displacement, position, justification, text)
-            use zevrix_kinds, only: zv_real
-            integer, dimension(80), intent(in) :: side, text
-            real(kind=zv_real), intent(in) :: displacement, position, justification
-        end subroutine zvmtex7
-
-        subroutine zvmtex37(side, displacement, position, justification, text)
-            use zevrix_kinds, only: zv_real
-            integer, dimension(80), intent(in) :: side, text
-            real(kind=zv_real), intent(in) :: displacement, position, justification
-        end subroutine zvmtex37
-
-        subroutine zvbox7(xoptions, xtick, nxsub, yoptions, ytick, nysub)
-            use zevrix_kinds, only: zv_real
-            integer, dimension(80), intent(in) :: xoptions, yoptions
-            real(kind=zv_real), intent(in) :: xtick, ytick
-            integer, intent(in) :: nxsub, nysub
-        end subroutine zvbox7
-
-        subroutine zvptex7(x, y, dx, dy, justification, text)
-            use zevrix_kinds, only: zv_real
-            real(kind=zv_real), intent(in) :: x, y, dx, dy, justification
-            integer, dimension(80), intent(in) :: text
-        end subroutine zvptex7
-
-        subroutine zvaxes7(x0, y0, xoptions, xtick, nxsub, yoptions, ytick, nysub)
-            use zevrix_kinds, only: zv_real
-            real(kind=zv_real), intent(in) :: x0, y0, xtick, ytick
-            integer, dimension(80), intent(in) :: xoptions, yoptions
-            integer, intent(in) :: nxsub, nysub
-        end subroutine zvaxes7
-
-        subroutine zvptex37(wx, wy, wz, dx, dy, dz, sx, sy, sz, justification, text)
-            use zevrix_kinds, only: zv_real
-            real(kind=zv_real), intent(in) :: wx, wy, wz, dx, dy, dz, sx, sy, sz, justification
-            integer, dimension(80), intent(in) :: text
-        end subroutine zvptex37
-
-        subroutine zvbox37(xoptions, xlabel, xtick, nxsub, yoptions, ylabel, ytick, nysub, &
-                           zoptions, zlabel, ztick, nzsub)
-            use zevrix_kinds, only: zv_real
-            integer, dimension(80), intent(in) :: xoptions, xlabel, yoptions, ylabel, &
-                                                  zoptions, zlabel
-            real(kind=zv_real), intent(in) :: xtick, ytick, ztick
-            integer, intent(in) :: nxsub, nysub, nzsub
-        end subroutine zvbox37
+        include 'text_stub_interfaces_stubs.inc'
 
         ! The map stubs hand the core the map form registered below, if any,
         ! at the moment of the call.
-        subroutine zvmap7(name, minx, maxx, miny, maxy)
-            use zevrix_kinds, only: zv_real
-            integer, dimension(80), intent(in) :: name
-            real(kind=zv_real), intent(in) :: minx, maxx, miny, maxy
-        end subroutine zvmap7
-
         subroutine zvmeridians7(dlong, dlat, minlong, maxlong, minlat, maxlat)
             use zevrix_kinds, only: zv_real
             real(kind=zv_real), intent(in) :: dlong, dlat, minlong, maxlong, minlat, maxlat
@@ -220,14 +116,15 @@ module zevrix_stubs
 
         subroutine zvclearmapformc()
         end subroutine zvclearmapformc
+    end interface
 
-        ! argc texts of element_length bytes each, one after another.  The
-        ! core's option parser may change argc.
-        subroutine zvparseopts7(argc, arguments, mode, element_length)
-            integer, intent(inout) :: argc
-            integer, dimension(80, *), intent(in) :: arguments
-            integer, intent(in) :: mode, element_length
-        end subroutine zvparseopts7
+    ! family: Text beside arrays
+    ! Text with the points it goes at, and the strip chart with its nine
+    ! texts in text buffers (legline1 to legline4 are the pens' legends).
+    ! The core writes the strip chart's id.
+    public :: zvstring7, zvstring37, zvstripcf95
+    interface
+        include 'text_beside_arrays_stub_interfaces_stubs.inc'
     end interface
 
     ! family: Simple arrays and colour maps
@@ -239,7 +136,6 @@ module zevrix_stubs
     public :: zvline3f95, zvfillf95, zvfill3f95, zvgradientf95, zverrxf95, zverryf95
     public :: zvpoinf95, zvpoin3f95, zvsymf95, zvbinf95, zvhistf95, zvpoly3f95
     public :: zvsvect1f95, zvxormodf95, zvspausef95, zvcpstrmf95, zvranddf95
-    public :: zvstring7, zvstring37
     public :: zvscmap0f95, zvscmap0af95, zvscmap1f95, zvscmap1af95
     public :: zvscmap1lf95, zvscmap1l2f95, zvscmap1laf95, zvscmap1la2f95
 
@@ -346,20 +242,6 @@ module zevrix_stubs
             real(kind=zv_real) :: zvranddf95
         end function zvranddf95
 
-        subroutine zvstring7(n, x, y, text)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: n
-            real(kind=zv_real), dimension(*), intent(in) :: x, y
-            integer, dimension(80), intent(in) :: text
-        end subroutine zvstring7
-
-        subroutine zvstring37(n, x, y, z, text)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: n
-            real(kind=zv_real), dimension(*), intent(in) :: x, y, z
-            integer, dimension(80), intent(in) :: text
-        end subroutine zvstring37
-
         subroutine zvscmap0f95(r, g, b, n)
             integer, dimension(*), intent(in) :: r, g, b
             integer, intent(in) :: n
@@ -453,12 +335,12 @@ module zevrix_stubs
         end subroutine zvsurf3df95
     end interface
 
-    ! family: Legends, colour bars and strip charts
-    ! Legends, colour bars and strip charts.  The character arrays of a
+    ! family: Legends and colour bars
+    ! Legends and colour bars.  The character arrays of a
     ! legend or colour bar travel through the stub layer's text-array slots:
     ! each is converted into its slot first, and the consuming stub takes
     ! both of its slots.  Every array here is only read by the core.
-    public :: zvlegend07_cnv_text, zvlegend07, zvcolorbar07, zvstripcf95
+    public :: zvlegend07_cnv_text, zvlegend07, zvcolorbar07
     interface
         ! n elements of text, each of its own hidden length, into slot id
         ! (1 and 2 for the legend, 3 and 4 for the colour bar).
@@ -505,19 +387,6 @@ module zevrix_stubs
             real(kind=zv_real), dimension(n_axes, *), intent(in) :: values
         end subroutine zvcolorbar07
 
-        ! Nine texts in text buffers; legline1 to legline4 are the pens'
-        ! legends.  The core writes the strip chart's id.
-        subroutine zvstripcf95(id, xspec, yspec, xmin, xmax, xjump, ymin, ymax, xlpos, ylpos, &
-                               y_ascl, acc, colbox, collab, colline, styline, legline1, &
-                               legline2, legline3, legline4, labx, laby, labtop)
-            use zevrix_kinds, only: zv_real
-            integer, intent(inout) :: id
-            integer, dimension(80), intent(in) :: xspec, yspec, legline1, legline2, legline3, &
-                                                  legline4, labx, laby, labtop
-            real(kind=zv_real), intent(in) :: xmin, xmax, xjump, ymin, ymax, xlpos, ylpos
-            integer, intent(in) :: y_ascl, acc, colbox, collab
-            integer, dimension(*), intent(in) :: colline, styline
-        end subroutine zvstripcf95
     end interface
 
     ! family: Shade plots
@@ -526,87 +395,9 @@ module zevrix_stubs
     ! not read.  The matrices are read with leading dimension ld, the 2-D
     ! coordinates with the data's; tr holds the six affine coefficients.
     interface
-        subroutine zvshade07(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                             max_width, ld)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=zv_real), intent(in) :: z(ld, ny)
-            integer, dimension(80), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                                              sh_color, sh_width, min_width, max_width
-        end subroutine zvshade07
-
-        subroutine zvshade17(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                             max_width, xg, yg, ld)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=zv_real), intent(in) :: z(ld, ny), xg(nx), yg(ny)
-            integer, dimension(80), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                                              sh_color, sh_width, min_width, max_width
-        end subroutine zvshade17
-
-        subroutine zvshade27(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                             sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                             max_width, xg, yg, ld)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=zv_real), intent(in) :: z(ld, ny), xg(ld, ny), yg(ld, ny)
-            integer, dimension(80), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                                              sh_color, sh_width, min_width, max_width
-        end subroutine zvshade27
-
-        subroutine zvshade7(z, nx, ny, defined, xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                            sh_cmap, sh_color, sh_width, min_color, min_width, max_color, &
-                            max_width, tr, ld)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, sh_cmap, min_color, max_color, ld
-            real(kind=zv_real), intent(in) :: z(ld, ny), tr(6)
-            integer, dimension(80), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, shade_min, shade_max, &
-                                              sh_color, sh_width, min_width, max_width
-        end subroutine zvshade7
-
-        ! The multi-range stubs hand the core the r flag as it comes.
-        subroutine zvshades07(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                              fill_width, cont_color, cont_width, ld, rectangular)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel)
-            integer, dimension(80), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
-        end subroutine zvshades07
-
-        subroutine zvshades17(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(nx), yg(ny)
-            integer, dimension(80), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
-        end subroutine zvshades17
-
-        subroutine zvshades27(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                              fill_width, cont_color, cont_width, xg, yg, ld, rectangular)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), xg(ld, ny), yg(ld, ny)
-            integer, dimension(80), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
-        end subroutine zvshades27
-
-        subroutine zvshades7(z, nx, ny, defined, xmin, xmax, ymin, ymax, clevel, nlevel, &
-                             fill_width, cont_color, cont_width, tr, ld, rectangular)
-            use zevrix_kinds, only: zv_real
-            integer, intent(in) :: nx, ny, nlevel, cont_color, ld, rectangular
-            real(kind=zv_real), intent(in) :: z(ld, ny), clevel(nlevel), tr(6)
-            integer, dimension(80), intent(in) :: defined
-            real(kind=zv_real), intent(in) :: xmin, xmax, ymin, ymax, fill_width, cont_width
-        end subroutine zvshades7
+        include 'shade_stub_interfaces_stubs.inc'
     end interface
+
     ! family: Images and gridding
     ! Images and gridding.  The data, coordinates and points are only read:
     ! copied in, never written back.  The coordinates give the corners of the

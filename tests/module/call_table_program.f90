@@ -19,6 +19,7 @@ program module_call_table_program
     external :: table_map_form
 
     id = 0
+    status = .false.
     pens = (/ 1, 2, 3, 4 /)
     ints = (/ (10 + i, i = 1, 10) /)
     flags = .true.

@@ -89,12 +89,16 @@ function(read_fortran path out)
         if(line STREQUAL "")
             continue()
         elseif(line MATCHES "^include '([^']+)'$")
-            # A file that each compiler has its own of, in gnu/ and flang/,
-            # declares the same routines in both: GNU Fortran's is read.
-            set(included_path "${directory}/${CMAKE_MATCH_1}")
-            if(NOT EXISTS "${included_path}")
-                set(included_path "${directory}/gnu/${CMAKE_MATCH_1}")
-            endif()
+            # Found beside the source or in the module folder, as on the
+            # compilers' include path.  A file that each compiler has its own
+            # of, in gnu/ and flang/, declares the same routines in both: GNU
+            # Fortran's is read.
+            foreach(folder IN ITEMS "${directory}" "${directory}/gnu" "${module_dir}")
+                set(included_path "${folder}/${CMAKE_MATCH_1}")
+                if(EXISTS "${included_path}")
+                    break()
+                endif()
+            endforeach()
             read_fortran("${included_path}" included)
             list(APPEND result "! family:" ${included} "! family:")
         elseif(line MATCHES "^!")
@@ -189,6 +193,7 @@ function(read_routines path prefix)
     set(generic "")
     set(family "")
     set(procedure_name "")
+    set(internal_procedures OFF)
     set(pending_counts "")
     set(reading_counts OFF)
     set(pending_doc "")
@@ -302,7 +307,18 @@ function(read_routines path prefix)
         set(pending_counts "")
 
         # Inside a procedure: the procedures it calls, declarations, counts,
-        # refusals, and its end.
+        # refusals, and its end.  Its own internal procedures, after its
+        # contains, are nobody else's: passed over to its end.
+        if(statement STREQUAL "contains")
+            set(internal_procedures ON)
+            continue()
+        elseif(internal_procedures)
+            if(statement MATCHES "^end (subroutine|function) +${procedure_name}$")
+                set(internal_procedures OFF)
+            else()
+                continue()
+            endif()
+        endif()
         string(REGEX MATCHALL "(^|[^a-z0-9_])(call +[a-z][a-z0-9_]*|zv[a-z0-9_]+ *\\()" called "${statement}")
         foreach(call_text IN LISTS called)
             string(REGEX REPLACE "^[^a-z0-9_]?(call +)?([a-z][a-z0-9_]*).*$" "\\2" call_name "${call_text}")
@@ -341,8 +357,9 @@ function(read_routines path prefix)
             list(APPEND sized_arrays "${CMAKE_MATCH_1}")
         elseif(statement MATCHES "too_short\\('[^']*', *'([a-z0-9_]+)', *size\\([a-z0-9_]+\\), *'[^']*', *(.+), *'[^']*'\\)\\) *return$")
             list(APPEND refusals "`size(${CMAKE_MATCH_1}) >= ${CMAKE_MATCH_2}`")
-        elseif(statement MATCHES "shape_differs\\('[^']*', *'([a-z0-9_]+)', *shape\\([a-z0-9_]+\\), *'[^']*', *(.+), *\\.false\\.\\)\\) *return$")
-            list(APPEND refusals "`shape(${CMAKE_MATCH_1}) == ${CMAKE_MATCH_2}`")
+        elseif(statement MATCHES
+               "shape_differs\\('[^']*', *'([a-z0-9_]+)', *[a-z0-9_]+, *'[^']*', *(.+), *([^,]+), *\\.false\\.\\)\\) *return$")
+            list(APPEND refusals "`shape(${CMAKE_MATCH_1}) == (/ ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3} /)`")
         elseif(statement MATCHES "^end (subroutine|function)")
             # The description: what it does, and what its arguments mean.
             set(description "")

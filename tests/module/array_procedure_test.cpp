@@ -214,13 +214,20 @@ TEST_P(ArrayProcedures, CountFromTheFirstArrayAndTheArraysTheCoreReceived) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(SimpleArraysAndColourMaps, ArrayProcedures,
+                         testing::ValuesIn(array_procedures),
+                         [](const testing::TestParamInfo<ArrayProcedure> &param) {
+                             return std::string(param.param.procedure);
+                         });
+
 // A strided section reaches the core through a copy that the module layer
 // allocates itself: when it cannot, the call is refused with one message
 // naming the array, and the core is not called.
-TEST_P(ArrayProcedures, AStridedSectionThatCannotBeCopiedIsRefused) {
+class StridedCopies : public ArrayProcedures {};
+
+TEST_P(StridedCopies, ARefusedCopyRefusesTheCall) {
     if (!heap_probe::available()) GTEST_SKIP() << "the allocator cannot be made to fail here";
     const ArrayProcedure &p = GetParam();
-    if (std::strpbrk(p.arguments, "12345abcf") == nullptr) GTEST_SKIP() << "it takes no array";
     const Storage in(3, 2);
 
     refuse_copy = true;
@@ -237,8 +244,17 @@ TEST_P(ArrayProcedures, AStridedSectionThatCannotBeCopiedIsRefused) {
     EXPECT_EQ(message.substr(message.size() - reason.size()), reason) << message;
 }
 
-INSTANTIATE_TEST_SUITE_P(SimpleArraysAndColourMaps, ArrayProcedures,
-                         testing::ValuesIn(array_procedures),
+// The procedures that take an array: a letter 1 to 5, a to c or f.
+std::vector<ArrayProcedure> procedures_with_arrays() {
+    std::vector<ArrayProcedure> chosen;
+    for (const ArrayProcedure &p : array_procedures) {
+        if (std::strpbrk(p.arguments, "12345abcf") != nullptr) chosen.push_back(p);
+    }
+    return chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(SimpleArraysAndColourMaps, StridedCopies,
+                         testing::ValuesIn(procedures_with_arrays()),
                          [](const testing::TestParamInfo<ArrayProcedure> &param) {
                              return std::string(param.param.procedure);
                          });

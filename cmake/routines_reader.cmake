@@ -79,9 +79,10 @@ endfunction()
 # included file, continuation lines joined and trailing comments dropped:
 # one element per statement or comment line, blank lines left out.  The
 # lines of an included file that opens families come between two
-# "! family:" lines without a title: its last family ends where it does.  The included files that the build
-# writes, the scalar-stub interfaces and the two views of the text stubs'
-# (<template>_<view>.inc), are written here the same way.
+# "! family:" lines without a title: its last family ends where it does.
+# The included files that the build writes, the scalar-stub interfaces and
+# the two views of the text stubs' (<template>_<view>.inc), are written
+# here the same way.
 function(read_fortran path out)
     get_filename_component(file_name "${path}" NAME)
     if(EXISTS "${path}")
@@ -103,12 +104,16 @@ function(read_fortran path out)
         if(line STREQUAL "")
             continue()
         elseif(line MATCHES "^include '([^']+)'$")
-            # A file that each compiler has its own of, in gnu/ and flang/,
+            # Found beside the source or in the module folder, as on the
+            # compilers' include path; one the build writes, by its name.  A
+            # file that each compiler has its own of, in gnu/ and flang/,
             # declares the same routines in both: GNU Fortran's is read.
             set(included_path "${directory}/${CMAKE_MATCH_1}")
-            if(NOT EXISTS "${included_path}" AND EXISTS "${directory}/gnu/${CMAKE_MATCH_1}")
-                set(included_path "${directory}/gnu/${CMAKE_MATCH_1}")
-            endif()
+            foreach(folder IN ITEMS "${directory}/gnu" "${module_dir}")
+                if(NOT EXISTS "${included_path}" AND EXISTS "${folder}/${CMAKE_MATCH_1}")
+                    set(included_path "${folder}/${CMAKE_MATCH_1}")
+                endif()
+            endforeach()
             read_fortran("${included_path}" included)
             if(included MATCHES "(^|;)! family:")
                 list(APPEND result "! family:" ${included} "! family:")
@@ -212,6 +217,7 @@ function(read_routines path prefix)
     set(generic "")
     set(family "")
     set(procedure_name "")
+    set(internal_procedures OFF)
     set(pending_counts "")
     set(reading_counts OFF)
     set(pending_doc "")
@@ -325,7 +331,18 @@ function(read_routines path prefix)
         set(pending_counts "")
 
         # Inside a procedure: the procedures it calls, declarations, counts,
-        # refusals, and its end.
+        # refusals, and its end.  Its own internal procedures, after its
+        # contains, are nobody else's: passed over to its end.
+        if(statement STREQUAL "contains")
+            set(internal_procedures ON)
+            continue()
+        elseif(internal_procedures)
+            if(statement MATCHES "^end (subroutine|function) +${procedure_name}$")
+                set(internal_procedures OFF)
+            else()
+                continue()
+            endif()
+        endif()
         string(REGEX MATCHALL "(^|[^a-z0-9_])(call +[a-z][a-z0-9_]*|zv[a-z0-9_]+ *\\()" called "${statement}")
         foreach(call_text IN LISTS called)
             string(REGEX REPLACE "^[^a-z0-9_]?(call +)?([a-z][a-z0-9_]*).*$" "\\2" call_name "${call_text}")
@@ -364,8 +381,9 @@ function(read_routines path prefix)
             list(APPEND sized_arrays "${CMAKE_MATCH_1}")
         elseif(statement MATCHES "too_short\\('[^']*', *'([a-z0-9_]+)', *size\\([a-z0-9_]+\\), *'[^']*', *(.+), *'[^']*'\\)\\) *return$")
             list(APPEND refusals "`size(${CMAKE_MATCH_1}) >= ${CMAKE_MATCH_2}`")
-        elseif(statement MATCHES "shape_differs\\('[^']*', *'([a-z0-9_]+)', *shape\\([a-z0-9_]+\\), *'[^']*', *(.+), *\\.false\\.\\)\\) *return$")
-            list(APPEND refusals "`shape(${CMAKE_MATCH_1}) == ${CMAKE_MATCH_2}`")
+        elseif(statement MATCHES
+               "shape_differs\\('[^']*', *'([a-z0-9_]+)', *[a-z0-9_]+, *'[^']*', *(.+), *([^,]+), *\\.false\\.\\)\\) *return$")
+            list(APPEND refusals "`shape(${CMAKE_MATCH_1}) == (/ ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3} /)`")
         elseif(statement MATCHES "^end (subroutine|function)")
             # The description: what it does, and what its arguments mean.
             set(description "")

@@ -25,8 +25,10 @@ string(ASCII 31 semicolon)
 
 # How an argument's declaration reads in the reference: "real(8), rank 1,
 # intent(in)".  attribute_text is the part before "::", shape the name's own
-# bounds.  In an interface block a scalar character is text, which a stub
-# reads up to its NUL.
+# bounds.  pointer and target are left out: the procedures' own means of
+# reaching an array's first element, nothing a caller does differently.  In
+# an interface block a scalar character is text, which a stub reads up to
+# its NUL.
 function(describe_type declaration block out)
     # The named sizes as the numbers they stand for.
     foreach(name IN LISTS kind_constants)
@@ -51,7 +53,7 @@ function(describe_type declaration block out)
             if(dimension STREQUAL "")
                 set(dimension "${CMAKE_MATCH_1}")
             endif()
-        elseif(NOT attribute STREQUAL "pointer")
+        elseif(NOT attribute MATCHES "^(pointer|target)$")
             list(APPEND parts "${attribute}")
         endif()
     endforeach()

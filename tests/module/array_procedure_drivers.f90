@@ -24,6 +24,13 @@ module array_procedure_drivers
 
     integer, parameter :: dp = c_double
 
+    ! Called once the driver has made its own allocations, just before the
+    ! procedure: the test may refuse the allocations that follow.
+    interface
+        subroutine before_array_procedure() bind(C, name='before_array_procedure')
+        end subroutine before_array_procedure
+    end interface
+
 contains
 
     ! reals and ints have (n + 4) * step rows.
@@ -44,6 +51,7 @@ contains
         do i = 1, size(flags)
             flags(i) = mod(i, 2) == 1
         end do
+        call before_array_procedure()
         select case (procedure_name)
         case ('zvline')
             call zvline(reals(1:first:step, 1), reals(1:later:step, 2))

@@ -14,6 +14,9 @@ extern "C" {
 // true, a text 'text  ', a logical array n - 1 flags true, false, true, ...
 void drive_array_procedure(const char *name, int length, const double *reals, const int *ints,
                            int n, int step);
+// Called by drive_array_procedure once it has made its own allocations, just
+// before it calls the procedure; the test defines it.
+void before_array_procedure();
 // Every array procedure but zvline with every second element of named constants.
 void drive_constant_sections();
 double drive_zvrandd();

@@ -188,6 +188,9 @@ struct Shape {
     int step;
 };
 
+// When set, the first allocation the procedure makes is refused.
+bool refuse_copy = false;
+
 class ArrayProcedures : public testing::TestWithParam<ArrayProcedure> {
 protected:
     void SetUp() override { zvcore::clear(); }
@@ -213,6 +216,45 @@ TEST_P(ArrayProcedures, CountFromTheFirstArrayAndTheArraysTheCoreReceived) {
 
 INSTANTIATE_TEST_SUITE_P(SimpleArraysAndColourMaps, ArrayProcedures,
                          testing::ValuesIn(array_procedures),
+                         [](const testing::TestParamInfo<ArrayProcedure> &param) {
+                             return std::string(param.param.procedure);
+                         });
+
+// A strided section reaches the core through a copy that the module layer
+// allocates itself: when it cannot, the call is refused with one message
+// naming the array, and the core is not called.
+class StridedCopies : public ArrayProcedures {};
+
+TEST_P(StridedCopies, ARefusedCopyRefusesTheCall) {
+    if (!heap_probe::available()) GTEST_SKIP() << "the allocator cannot be made to fail here";
+    const ArrayProcedure &p = GetParam();
+    const Storage in(3, 2);
+
+    refuse_copy = true;
+    drive_array_procedure(p.procedure, static_cast<int>(std::strlen(p.procedure)),
+                          in.reals.data(), in.ints.data(), 3, 2);
+    refuse_copy = false;
+    heap_probe::refuse_next(0);
+
+    EXPECT_EQ(zvcore::count(p.core_function), 0u);
+    const std::string message = only_call("zvabort").args.at(0).text;
+    const std::string reason = " cannot be copied: out of memory";
+    EXPECT_EQ(message.rfind(std::string(p.procedure) + ": ", 0), 0u) << message;
+    ASSERT_GT(message.size(), reason.size()) << message;
+    EXPECT_EQ(message.substr(message.size() - reason.size()), reason) << message;
+}
+
+// The procedures that take an array: a letter 1 to 5, a to c or f.
+std::vector<ArrayProcedure> procedures_with_arrays() {
+    std::vector<ArrayProcedure> chosen;
+    for (const ArrayProcedure &p : array_procedures) {
+        if (std::strpbrk(p.arguments, "12345abcf") != nullptr) chosen.push_back(p);
+    }
+    return chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(SimpleArraysAndColourMaps, StridedCopies,
+                         testing::ValuesIn(procedures_with_arrays()),
                          [](const testing::TestParamInfo<ArrayProcedure> &param) {
                              return std::string(param.param.procedure);
                          });
@@ -382,3 +424,7 @@ TEST(LogicalArrayCopy, WhenItCannotBeAllocatedZvabortIsToldAndTheStubIsNotCalled
 }
 
 }  // namespace
+
+extern "C" void before_array_procedure() {
+    if (refuse_copy) heap_probe::refuse_next(1);
+}

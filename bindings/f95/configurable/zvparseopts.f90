@@ -9,11 +9,10 @@
 !>   arguments (20 texts), each up to 319 characters.
 !> mode: the core's parsing mode bits, passed as they are.
 subroutine zvparseopts(mode)
-    use zevrix_kinds, only: text_buffer_length, text_buffer_words
+    use zevrix_kinds, only: text_buffer_length, longest_text, text_buffer_words
     use zevrix_str, only: string1, s1
-    use zevrix_strutils, only: zvstrf2c
     use zevrix_calls, only: calls_in_core, running_callback, text_reach
-    use zevrix_stubs, only: zvabort7, zvparseopts7
+    use zevrix_stub_calls, only: zvabort7, zvparseopts7
     implicit none
     integer, intent(in) :: mode
     ! The option parser takes at most this many texts, the program's name
@@ -25,13 +24,15 @@ subroutine zvparseopts(mode)
     integer :: n, i, argument_count
     character(len=text_buffer_length) :: refusal
     integer, dimension(text_buffer_words) :: refusal_s
+    integer :: refusal_reach
 
     ! From inside a procedure of the program that the core is calling back,
     ! text buffer 1 belongs to the call the core is inside: refused through
     ! zvabort, in a buffer of its own.
     if (calls_in_core > 0) then
-        call zvstrf2c('zvparseopts: called from inside ' // running_callback(), refusal)
-        refusal_s = transfer(refusal, refusal_s)
+        refusal_reach = text_buffer_length
+        call fill_text_buffer('zvparseopts: called from inside ' // running_callback(), refusal, &
+                              refusal_s, refusal_reach)
         call zvabort7(refusal_s)
         return
     end if
@@ -47,13 +48,15 @@ subroutine zvparseopts(mode)
 
     do i = 0, n
         call get_command_argument(i, argument)
-        call zvstrf2c(argument, string1)
-        s1 = transfer(string1, s1)
+        call fill_text_buffer(argument, string1, s1, text_reach(1))
         arguments(:, i + 1) = s1
     end do
-    text_reach(1) = text_buffer_length
     ! A count that the parser changes stays in argument_count: the caller
     ! gets nothing back.
     argument_count = n + 1
     call zvparseopts7(argument_count, arguments, mode, entry_length)
+
+contains
+
+    include 'text_buffer_copy.inc'
 end subroutine zvparseopts

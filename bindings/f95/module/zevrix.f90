@@ -14,7 +14,13 @@ module zevrix
     private :: logical_storage
 
     ! Simple arrays and colour maps.
-    private :: integer_flags
+    private :: flags_readable
+    ! Arrays handed to the stubs in place or copied.
+    private :: reals_readable, reals_in_place, reals_copied
+    private :: real_matrix_readable, real_matrix_in_place, real_matrix_copied
+    private :: real_matrix_writable, real_matrix_written
+    private :: integers_readable, integers_in_place, integers_copied, report_not_copied
+    private :: real_address, integer_address, text_address, texts_readable
     ! Refusals.
     private :: too_short, report_too_short, too_many, report_too_many, most_drawn
     private :: shape_differs, report_shape, append_shape, start_refusal, send_refusal
@@ -65,32 +71,77 @@ contains
         convert_to_log = i /= 0
     end function convert_to_log
 
-    ! The integer copy of the first count elements of a logical array, one
-    ! 0 or 1 per element, read through the array's own stride.  When the
-    ! copy cannot be allocated the call is refused, naming procedure and
-    ! argument, and the result is null: the caller must not go on to the
-    ! stub.
-    function integer_flags(procedure, argument, flags, count) result(copy)
+    ! The first count logicals of flags as integers, 1 for true and 0 for
+    ! false, in copy, always: the core reads integers.  first points at
+    ! the first, or at an element of its own when count is 0.  False when
+    ! copy cannot be allocated, as reals_readable.
+    logical function flags_readable(procedure, argument, flags, count, copy, first)
+        use zevrix_calls, only: no_integer_element
         character(len=*), intent(in) :: procedure, argument
         logical, dimension(:), intent(in) :: flags
         integer(kind=8), intent(in) :: count
-        integer, dimension(:), pointer :: copy
-        character(len=200) :: message
+        integer, dimension(:), allocatable, target, intent(inout) :: copy
+        integer, pointer :: first
         integer(kind=8) :: i
-        integer :: length, status
+        integer :: status
 
-        allocate(copy(max(count, 0_8)), stat=status)
-        if (status /= 0) then
-            nullify(copy)
-            call start_refusal(message, length, procedure, argument)
-            call append_text(message, length, ' cannot be copied: out of memory')
-            call send_refusal(message, length)
+        flags_readable = .true.
+        if (count < 1) then
+            first => no_integer_element
+            return
+        end if
+        allocate(copy(count), stat=status)
+        flags_readable = status == 0
+        if (.not. flags_readable) then
+            call report_not_copied(procedure, argument)
             return
         end if
         do i = 1, count
             copy(i) = convert_to_int(flags(i))
         end do
-    end function integer_flags
+        first => copy(1)
+    end function flags_readable
+
+    ! As real_matrix_readable, for a matrix the core writes: first points
+    ! where the core writes, and a copy goes back to x through
+    ! real_matrix_written once the core has written it.
+    logical function real_matrix_writable(procedure, argument, x, rows, columns, copy, first)
+        use zevrix_calls, only: no_real_element
+        character(len=*), intent(in) :: procedure, argument
+        real(kind=zv_real), dimension(:, :), intent(inout), target :: x
+        integer(kind=8), intent(in) :: rows, columns
+        real(kind=zv_real), dimension(:, :), allocatable, target, intent(inout) :: copy
+        real(kind=zv_real), pointer :: first
+        integer :: status
+
+        real_matrix_writable = .true.
+        if (rows < 1 .or. columns < 1) then
+            first => no_real_element
+        else if (real_matrix_in_place(x, rows, columns)) then
+            first => x(1, 1)
+        else
+            allocate(copy(rows, columns), stat=status)
+            real_matrix_writable = status == 0
+            if (.not. real_matrix_writable) then
+                call report_not_copied(procedure, argument)
+                return
+            end if
+            first => copy(1, 1)
+        end if
+    end function real_matrix_writable
+
+    subroutine real_matrix_written(x, copy)
+        real(kind=zv_real), dimension(:, :), intent(inout) :: x
+        real(kind=zv_real), dimension(:, :), allocatable, intent(in) :: copy
+        integer(kind=8) :: i, j
+
+        if (.not. allocated(copy)) return
+        do j = 1, size(copy, 2, kind=8)
+            do i = 1, size(copy, 1, kind=8)
+                x(i, j) = copy(i, j)
+            end do
+        end do
+    end subroutine real_matrix_written
 
     include 'arrays.inc'
     include 'colourmap.inc'
@@ -103,5 +154,8 @@ contains
     include 'legend.inc'
     include 'image_zevrix.inc'
     include 'array_lengths.inc'
+    include 'array_copies.inc'
+    include 'element_address.inc'
+    include 'text_address.inc'
 
 end module zevrix

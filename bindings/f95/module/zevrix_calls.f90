@@ -4,10 +4,11 @@
 ! its stub calls in progress and how far each text buffer holds text.  The
 ! library exports none of it.
 module zevrix_calls
-    use zevrix_kinds, only: text_buffer_length
+    use zevrix_kinds, only: zv_real, text_buffer_length
     implicit none
     private
     public :: calls_in_core, callback_in_core, running_callback, text_reach
+    public :: no_real_element, no_integer_element
     public :: label_procedure, transform_procedure, zvmap1_map_form, zvmeridians1_map_form
 
     ! While the core runs a stub call of the module layer, it may call back
@@ -27,6 +28,10 @@ module zevrix_calls
     ! anything else may have written it (the buffers are zero-filled when
     ! the library is loaded).  fill_text_buffer keeps it.
     integer, dimension(9), save :: text_reach = text_buffer_length
+
+    ! What an empty array hands the core: an element that it does not read.
+    real(kind=zv_real), target, save :: no_real_element = 0
+    integer, target, save :: no_integer_element = 0
 
 contains
 

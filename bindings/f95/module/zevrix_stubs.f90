@@ -1,12 +1,15 @@
 ! SPDX-FileCopyrightText: 2026 The Zevrix Fortran binding developers
 ! SPDX-License-Identifier: MIT
-! Explicit interfaces of the stubs that the module procedures call.  Their
-! array dummies are explicit-shape or assumed-size, so GNU Fortran itself
-! passes a contiguous array in place and makes a contiguous copy of a
-! strided section.  An array the core only reads is intent(in): its copy is
-! released after the call and never written back, since the caller's
-! section may lie in read-only storage (a section of a named constant).
-! Only an array the core writes is written back.
+! Explicit interfaces of the stubs, their array dummies explicit-shape or
+! assumed-size as the core reads them.  zevrix_checked gives them to the
+! programs that call the stubs directly.  The module procedures call the
+! stubs through zevrix_stub_calls, written from this file with each array
+! dummy declared as its first element (cmake/stub_calls.cmake): they hand
+! over the caller's array where its elements lie one after another, and a
+! contiguous copy of their own otherwise (array_copies.inc).  An array the
+! core only reads is intent(in), and its copy is never written back, since
+! the caller's section may lie in read-only storage (a section of a named
+! constant); only an array the core writes is.
 module zevrix_stubs
     implicit none
     private

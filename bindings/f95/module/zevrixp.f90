@@ -37,7 +37,9 @@ contains
     include 'shade.inc'
     include 'image.inc'
     include 'array_lengths.inc'
+    include 'array_copies.inc'
     ! Each compiler's own way (from the include path).
     include 'logical_storage.inc'
+    include 'element_address.inc'
 
 end module zevrixp

@@ -92,14 +92,16 @@ struct Shape {
 };
 
 // Small squares, ragged sizes that no tile or block divides, leading
-// dimensions beyond nx, tall and wide shapes like the benchmark's, and
-// empty, single and negative extents.
+// dimensions beyond nx, tall and wide shapes like the benchmark's, more
+// source lines than one tile of the straight way takes (300 columns, or
+// 300 rows back), columns 512 reals apart, which the conversion takes
+// through its buffer, and empty, single and negative extents.
 const Shape shapes[] = {
     {1, 1, 1},     {2, 2, 2},     {3, 3, 3},     {4, 4, 4},    {8, 8, 8},     {16, 16, 16},
     {32, 32, 32},  {64, 64, 64},  {5, 7, 5},     {33, 31, 33}, {37, 65, 41},  {63, 129, 64},
     {65, 33, 70},  {100, 3, 128}, {3, 100, 3},   {200, 2, 200}, {2, 200, 9},  {1, 50, 1},
-    {50, 1, 50},   {1, 37, 4},    {37, 1, 37},   {0, 5, 1},    {5, 0, 5},     {0, 0, 0},
-    {-3, 4, 1},    {4, -3, 4},
+    {50, 1, 50},   {1, 37, 4},    {37, 1, 37},   {20, 300, 23}, {300, 20, 301}, {70, 130, 512},
+    {9, 40, 512},  {0, 5, 1},     {5, 0, 5},     {0, 0, 0},    {-3, 4, 1},    {4, -3, 4},
 };
 
 std::string kernel_name(Kernel kernel) {
@@ -208,11 +210,12 @@ TEST_P(MatrixConversion, ALargeMatrixGivesTheLoopsBitsInBothDirections) {
 // Lines that all start the same distance past a cache line, as the rows of
 // one block do, make the conversion begin with a narrower tile: rows in one
 // block, columns of a leading dimension of whole cache lines, at each
-// distance, in shapes of several tiles.
+// distance, in shapes of several tiles; the columns 512 reals apart go
+// through the buffer, the others the straight way.
 TEST_P(MatrixConversion, LinesSharingOneOffsetGiveTheLoopsBitsInBothDirections) {
     constexpr std::size_t line = 8;  // reals
     unsigned seed = 300;
-    for (const Shape &s : {Shape{70, 150, 72}, Shape{129, 67, 136}}) {
+    for (const Shape &s : {Shape{70, 150, 72}, Shape{129, 67, 136}, Shape{70, 150, 512}}) {
         for (std::size_t offset = 0; offset < line; ++offset) {
             SCOPED_TRACE(describe(s, GetParam()) + ", lines " + std::to_string(offset) +
                          " reals past a cache line");

@@ -15,14 +15,13 @@ namespace {
 // A 4 x 4 block as four 2 x 2 blocks, each transposed in two registers.
 struct Sse2Block {
     static constexpr std::ptrdiff_t size = 4;
-    static void to_buffer(const double *const *s, std::ptrdiff_t m, double *b,
-                          std::ptrdiff_t stride) {
+    static void transpose(const double *const *s, std::ptrdiff_t m, double *const *d) {
         for (std::ptrdiff_t r = 0; r < size; r += 2) {
             for (std::ptrdiff_t c = 0; c < size; c += 2) {
                 const __m128d upper = _mm_loadu_pd(s[r] + m + c);
                 const __m128d lower = _mm_loadu_pd(s[r + 1] + m + c);
-                _mm_store_pd(b + c * stride + r, _mm_unpacklo_pd(upper, lower));
-                _mm_store_pd(b + (c + 1) * stride + r, _mm_unpackhi_pd(upper, lower));
+                _mm_storeu_pd(d[c] + r, _mm_unpacklo_pd(upper, lower));
+                _mm_storeu_pd(d[c + 1] + r, _mm_unpackhi_pd(upper, lower));
             }
         }
     }

@@ -9,24 +9,26 @@
 namespace zvmatrix {
 namespace {
 
-// A 4 x 4 block in four registers: pairs interleaved within each 128-bit
-// half, then the halves exchanged.
+// A 4 x 4 block in four registers, each loaded as two pairs of reals, one
+// pair into each 128-bit half: a load can fill the upper half as it
+// goes, so one interleaving of pairs in each half finishes the block, with
+// no shuffle across the halves.  Each 16-byte load stays within a cache
+// line wherever the matrix lies on 16 bytes.
 struct AvxBlock {
     static constexpr std::ptrdiff_t size = 4;
-    static void to_buffer(const double *const *s, std::ptrdiff_t m, double *b,
-                          std::ptrdiff_t stride) {
-        const __m256d r0 = _mm256_loadu_pd(s[0] + m);
-        const __m256d r1 = _mm256_loadu_pd(s[1] + m);
-        const __m256d r2 = _mm256_loadu_pd(s[2] + m);
-        const __m256d r3 = _mm256_loadu_pd(s[3] + m);
-        const __m256d even01 = _mm256_unpacklo_pd(r0, r1);
-        const __m256d odd01 = _mm256_unpackhi_pd(r0, r1);
-        const __m256d even23 = _mm256_unpacklo_pd(r2, r3);
-        const __m256d odd23 = _mm256_unpackhi_pd(r2, r3);
-        _mm256_store_pd(b, _mm256_permute2f128_pd(even01, even23, 0x20));
-        _mm256_store_pd(b + stride, _mm256_permute2f128_pd(odd01, odd23, 0x20));
-        _mm256_store_pd(b + 2 * stride, _mm256_permute2f128_pd(even01, even23, 0x31));
-        _mm256_store_pd(b + 3 * stride, _mm256_permute2f128_pd(odd01, odd23, 0x31));
+    static void transpose(const double *const *s, std::ptrdiff_t m, double *const *d) {
+        const auto pairs = [m](const double *lower, const double *upper, std::ptrdiff_t c) {
+            return _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(lower + m + c)),
+                                        _mm_loadu_pd(upper + m + c), 1);
+        };
+        const __m256d even_near = pairs(s[0], s[2], 0);  // s[0][m..m+1], s[2][m..m+1]
+        const __m256d odd_near = pairs(s[1], s[3], 0);
+        const __m256d even_far = pairs(s[0], s[2], 2);  // the same at m + 2
+        const __m256d odd_far = pairs(s[1], s[3], 2);
+        _mm256_storeu_pd(d[0], _mm256_unpacklo_pd(even_near, odd_near));
+        _mm256_storeu_pd(d[1], _mm256_unpackhi_pd(even_near, odd_near));
+        _mm256_storeu_pd(d[2], _mm256_unpacklo_pd(even_far, odd_far));
+        _mm256_storeu_pd(d[3], _mm256_unpackhi_pd(even_far, odd_far));
     }
     static void copy(const double *from, double *to, std::ptrdiff_t n) {
         std::ptrdiff_t j =

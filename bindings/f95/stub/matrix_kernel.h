@@ -9,7 +9,10 @@
 // The kernel sees both matrices as lines of contiguous reals: it sets
 // destination line m, element k, to source line k, element m.  A Fortran
 // matrix is a set of columns (line j at fortran + ld * j), a row-pointer
-// matrix a set of rows (line i at rows[i]).
+// matrix a set of rows (line i at rows[i]).  It has two ways: a matrix that
+// the caches hold goes straight from line to line, a cache line of each at
+// a time; a larger one, or one whose lines all fall in one set of the
+// first-level cache, goes through a small buffer.
 #ifndef ZEVRIX_STUB_MATRIX_KERNEL_H
 #define ZEVRIX_STUB_MATRIX_KERNEL_H
 
@@ -40,27 +43,56 @@ struct Table {
     Real *operator()(std::ptrdiff_t k) const { return lines[k]; }
 };
 
-// A tile is source_tile source lines by destination_tile destination lines.
-// It goes through a small buffer laid out like the destination: first the
-// source lines, a few at a time, each read along the whole tile, then each
-// buffer line copied to its destination line in one run.  Neither matrix
-// is ever walked across many lines at once, so lines a power of two apart,
-// which share a handful of cache sets, do not evict one another.  The
-// buffer (32 x 68 reals, 17 KiB) stays in the first-level cache; its lines
-// are not a power of two apart either.
+// Through the buffer, a tile is source_tile source lines by
+// destination_tile destination lines, put in a buffer laid out like the
+// destination: first the source lines, a few at a time, each read along
+// the whole tile, then each buffer line copied to its destination line in
+// one run.  Neither matrix is ever walked across many lines at once, so
+// lines a power of two apart, which share a handful of cache sets, do not
+// evict one another.  The buffer (32 x 68 reals, 17 KiB) stays in the
+// first-level cache; its lines are not a power of two apart either.
 constexpr std::ptrdiff_t source_tile = 64;
 constexpr std::ptrdiff_t destination_tile = 32;
 constexpr std::ptrdiff_t buffer_stride = source_tile + 4;
 
 // A destination beyond this many bytes outgrows the second-level cache and
-// its share of the last: its whole cache lines are then written with
-// streaming stores, which do not read a line before writing it.  Measured,
-// they pay from 8 MiB on and cost at 2 MiB, where ordinary stores leave the
-// result in the cache for the caller.
+// its share of the last: it goes through the buffer, and its whole cache
+// lines are written with streaming stores, which do not read a line before
+// writing it.  Measured, they pay from 8 MiB on and cost at 2 MiB, where
+// ordinary stores leave the result in the cache for the caller.  Below
+// this size the straight way is the faster one wherever it applies
+// (measured from 200 x 200 to 720 x 720).
 constexpr std::size_t streaming_bytes = std::size_t{4} << 20;
 
 constexpr std::uintptr_t cache_line = 64;
 constexpr std::ptrdiff_t reals_per_line = cache_line / sizeof(double);
+
+// The straight way takes a tile of direct_destination_tile destination
+// lines by direct_source_tile source lines, and in it reals_per_line lines
+// of each at a time: one cache line from each of 16 lines.
+constexpr std::ptrdiff_t direct_source_tile = 256;
+constexpr std::ptrdiff_t direct_destination_tile = 16;
+
+// Addresses this far apart share a set of the first-level cache (64 sets of
+// 64-byte lines on x86-64 and most other processors), and a set holds
+// about 8 lines.  Eight lines in one set, with the eight of the other
+// matrix, evict one another in the straight way: lines of 512 or 1024
+// reals go through the buffer, which reads them a few at a time.
+constexpr std::uintptr_t first_level_set_span = 4096;
+
+// Whether the first reals_per_line lines (fewer if there are fewer) fall
+// in more than one set of the first-level cache.
+template <typename Lines>
+bool spread_over_sets(Lines lines, std::ptrdiff_t count) {
+    const auto set = [&](std::ptrdiff_t k) {
+        return reinterpret_cast<std::uintptr_t>(lines(k)) % first_level_set_span / cache_line;
+    };
+    const std::ptrdiff_t first = std::min(count, reals_per_line);
+    for (std::ptrdiff_t k = 1; k < first; ++k) {
+        if (set(k) != set(0)) return true;
+    }
+    return first < 2;
+}
 
 // The reals from the start of destination line 0 to its first cache line
 // boundary, when every destination line starts the same distance past a
@@ -79,19 +111,64 @@ std::ptrdiff_t common_head(Destination destination, std::ptrdiff_t destination_l
     return static_cast<std::ptrdiff_t>((cache_line - first) % cache_line / sizeof(double));
 }
 
-// Block::to_buffer(s, m, b, stride) sets b[c * stride + r] = s[r][m + c] for
-// r, c < Block::size, b aligned to Block::size reals.  Block::copy(from,
+// Block::transpose(s, m, d) sets d[c][r] = s[r][m + c] for r, c <
+// Block::size, reals_per_line a multiple of Block::size.  Block::copy(from,
 // to, n) copies n reals; Block::stream(from, to, n) does so with streaming
 // stores, to on a cache line and n whole cache lines, and Block::fence()
 // orders the streamed stores before every later one.
+
+// The straight way.  Source lines before the destination lines' first
+// cache line boundary go first, a real at a time, so that every later run
+// of reals_per_line fills one whole cache line of a destination line.
 template <typename Block, typename Source, typename Destination>
-void transpose(Source source, Destination destination, std::ptrdiff_t source_lines,
-               std::ptrdiff_t destination_lines) {
+void transpose_direct(Source source, Destination destination, std::ptrdiff_t source_lines,
+                      std::ptrdiff_t destination_lines) {
+    constexpr std::ptrdiff_t block = Block::size;
+    constexpr std::ptrdiff_t step = reals_per_line;
+    const std::ptrdiff_t head = std::min(common_head(destination, destination_lines), source_lines);
+    for (std::ptrdiff_t k = 0; k < head; ++k) {
+        const double *const s = source(k);
+        for (std::ptrdiff_t m = 0; m < destination_lines; ++m) destination(m)[k] = s[m];
+    }
+    for (std::ptrdiff_t m0 = 0; m0 < destination_lines; m0 += direct_destination_tile) {
+        const std::ptrdiff_t m1 = std::min(m0 + direct_destination_tile, destination_lines);
+        for (std::ptrdiff_t k0 = head; k0 < source_lines; k0 += direct_source_tile) {
+            const std::ptrdiff_t k1 = std::min(k0 + direct_source_tile, source_lines);
+            std::ptrdiff_t m = m0;
+            for (; m + step <= m1; m += step) {
+                double *d[step];
+                for (std::ptrdiff_t c = 0; c < step; ++c) d[c] = destination(m + c);
+                std::ptrdiff_t k = k0;
+                for (; k + step <= k1; k += step) {
+                    const double *s[step];
+                    for (std::ptrdiff_t r = 0; r < step; ++r) s[r] = source(k + r);
+                    for (std::ptrdiff_t r = 0; r < step; r += block) {
+                        for (std::ptrdiff_t c = 0; c < step; c += block) {
+                            double *to[block];
+                            for (std::ptrdiff_t i = 0; i < block; ++i) to[i] = d[c + i] + k + r;
+                            Block::transpose(s + r, m + c, to);
+                        }
+                    }
+                }
+                for (; k < k1; ++k) {
+                    const double *const s = source(k);
+                    for (std::ptrdiff_t c = 0; c < step; ++c) d[c][k] = s[m + c];
+                }
+            }
+            for (; m < m1; ++m) {
+                double *const d = destination(m);
+                for (std::ptrdiff_t k = k0; k < k1; ++k) d[k] = source(k)[m];
+            }
+        }
+    }
+}
+
+// The way through the buffer.
+template <typename Block, typename Source, typename Destination>
+void transpose_through_buffer(Source source, Destination destination, std::ptrdiff_t source_lines,
+                              std::ptrdiff_t destination_lines, bool streaming) {
     constexpr std::ptrdiff_t block = Block::size;
     alignas(cache_line) double buffer[destination_tile * buffer_stride];
-    const bool streaming = static_cast<std::size_t>(source_lines) *
-                               static_cast<std::size_t>(destination_lines) * sizeof(double) >
-                           streaming_bytes;
     // A first tile narrower by what puts the next ones on cache lines.
     const std::ptrdiff_t to_boundary = common_head(destination, destination_lines);
     const std::ptrdiff_t first_tile =
@@ -118,7 +195,11 @@ void transpose(Source source, Destination destination, std::ptrdiff_t source_lin
                 double *const b = buffer + (k - k0);
                 std::ptrdiff_t m = m0;
                 for (; m + block <= m1; m += block) {
-                    Block::to_buffer(s, m, b + (m - m0) * buffer_stride, buffer_stride);
+                    double *to[block];
+                    for (std::ptrdiff_t c = 0; c < block; ++c) {
+                        to[c] = b + (m - m0 + c) * buffer_stride;
+                    }
+                    Block::transpose(s, m, to);
                 }
                 for (; m < m1; ++m) {
                     for (std::ptrdiff_t r = 0; r < block; ++r) b[(m - m0) * buffer_stride + r] = s[r][m];
@@ -149,6 +230,21 @@ void transpose(Source source, Destination destination, std::ptrdiff_t source_lin
     }
     // Streaming stores are weakly ordered: make them visible before return.
     if (streaming) Block::fence();
+}
+
+template <typename Block, typename Source, typename Destination>
+void transpose(Source source, Destination destination, std::ptrdiff_t source_lines,
+               std::ptrdiff_t destination_lines) {
+    const bool streaming = static_cast<std::size_t>(source_lines) *
+                               static_cast<std::size_t>(destination_lines) * sizeof(double) >
+                           streaming_bytes;
+    if (!streaming && spread_over_sets(source, source_lines) &&
+        spread_over_sets(destination, destination_lines)) {
+        transpose_direct<Block>(source, destination, source_lines, destination_lines);
+    } else {
+        transpose_through_buffer<Block>(source, destination, source_lines, destination_lines,
+                                        streaming);
+    }
 }
 
 // The two conversions over the kernel of one instruction set.

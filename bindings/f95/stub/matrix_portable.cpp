@@ -13,10 +13,9 @@ namespace {
 // of any size is written with ordinary ones.
 struct PortableBlock {
     static constexpr std::ptrdiff_t size = 4;
-    static void to_buffer(const double *const *s, std::ptrdiff_t m, double *b,
-                          std::ptrdiff_t stride) {
+    static void transpose(const double *const *s, std::ptrdiff_t m, double *const *d) {
         for (std::ptrdiff_t c = 0; c < size; ++c) {
-            for (std::ptrdiff_t r = 0; r < size; ++r) b[c * stride + r] = s[r][m + c];
+            for (std::ptrdiff_t r = 0; r < size; ++r) d[c][r] = s[r][m + c];
         }
     }
     static void copy(const double *from, double *to, std::ptrdiff_t n) {

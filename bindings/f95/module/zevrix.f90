@@ -16,10 +16,10 @@ module zevrix
     ! Simple arrays and colour maps.
     private :: flags_readable
     ! Arrays handed to the stubs in place or copied.
-    private :: reals_readable, reals_in_place
-    private :: real_matrix_readable, real_matrix_in_place
+    private :: reals_readable, reals_in_place, reals_copied
+    private :: real_matrix_readable, real_matrix_in_place, real_matrix_copied
     private :: real_matrix_writable, real_matrix_written
-    private :: integers_readable, integers_in_place, report_not_copied
+    private :: integers_readable, integers_in_place, integers_copied, report_not_copied
     private :: real_address, integer_address, text_address, texts_readable
     ! Refusals.
     private :: too_short, report_too_short, too_many, report_too_many, most_drawn
@@ -107,23 +107,26 @@ contains
     ! real_matrix_written once the core has written it.
     logical function real_matrix_writable(procedure, argument, x, rows, columns, copy, first)
         use zevrix_calls, only: no_real_element
-        use zevrix_copies, only: allocate_real_matrix
         character(len=*), intent(in) :: procedure, argument
         real(kind=zv_real), dimension(:, :), intent(inout), target :: x
         integer(kind=8), intent(in) :: rows, columns
         real(kind=zv_real), dimension(:, :), allocatable, target, intent(inout) :: copy
         real(kind=zv_real), pointer :: first
+        integer :: status
 
         real_matrix_writable = .true.
         if (rows < 1 .or. columns < 1) then
             first => no_real_element
         else if (real_matrix_in_place(x, rows, columns)) then
             first => x(1, 1)
-        else if (allocate_real_matrix(rows, columns, copy)) then
-            first => copy(1, 1)
         else
-            real_matrix_writable = .false.
-            call report_not_copied(procedure, argument)
+            allocate(copy(rows, columns), stat=status)
+            real_matrix_writable = status == 0
+            if (.not. real_matrix_writable) then
+                call report_not_copied(procedure, argument)
+                return
+            end if
+            first => copy(1, 1)
         end if
     end function real_matrix_writable
 
